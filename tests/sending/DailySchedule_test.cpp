@@ -1,0 +1,108 @@
+#include "sending/DailySchedule.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+struct DueCase {
+    const char *what;
+    quint8 sendAtHour;
+    const char *now;          // "yyyy-MM-dd HH:mm:ss"
+    const char *lastSentDate;
+    bool sentThisRun;
+    bool due;
+};
+
+class AutoSendDue : public ::testing::TestWithParam<DueCase> {};
+
+TEST_P(AutoSendDue, FollowsTheDecisionTable)
+{
+    const QDateTime now = QDateTime::fromString(QString::fromUtf8(GetParam().now),
+                                                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    ASSERT_TRUE(now.isValid());
+    EXPECT_EQ(IsAutoSendDue(7, 0, now, GetParam().sendAtHour, GetParam().lastSentDate,
+                            GetParam().sentThisRun),
+              GetParam().due)
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AutoSendDue, ::testing::Values(
+    DueCase{"set minute, fresh", 1, "2024-02-15 07:00:00", "2024-02-14", false, true},
+    DueCase{"set minute, last second", 1, "2024-02-15 07:00:59", "2024-02-14", false, true},
+    DueCase{"set minute ignores ostatni", 1, "2024-02-15 07:00:30", "2024-02-15", false, true},
+    DueCase{"set minute ignores this run", 1, "2024-02-15 07:00:30", "2024-02-14", true, true},
+    DueCase{"after, nothing sent", 1, "2024-02-15 09:00:15", "2024-02-14", false, true},
+    DueCase{"after, never sent", 1, "2024-02-15 09:00:15", "brak", false, true},
+    DueCase{"after, ostatni today", 1, "2024-02-15 09:00:15", "2024-02-15", false, false},
+    DueCase{"after, sent this run", 1, "2024-02-15 09:00:15", "2024-02-14", true, false},
+    DueCase{"before the set time", 1, "2024-02-15 06:59:59", "2024-02-14", false, false},
+    DueCase{"before, even unsent", 1, "2024-02-15 00:00:00", "brak", false, false},
+    DueCase{"at start-up", 0, "2024-02-15 03:00:00", "2024-02-14", false, true},
+    DueCase{"at start-up, ostatni today", 0, "2024-02-15 03:00:00", "2024-02-15", false, false},
+    DueCase{"at start-up, sent this run", 0, "2024-02-16 07:00:00", "2024-02-15", true, false},
+    DueCase{"other mode never", 2, "2024-02-15 07:00:00", "brak", false, false},
+    DueCase{"other mode never", 255, "2024-02-15 09:00:00", "brak", false, false}));
+
+TEST(AutoSendDue, ClampsAStoredTimeOutOfRange)
+{
+    const QDateTime at2300(QDate(2024, 2, 15), QTime(23, 0));
+    EXPECT_TRUE(IsAutoSendDue(24, 0, at2300, 1, "brak", true));
+    EXPECT_FALSE(IsAutoSendDue(24, 0, at2300.addSecs(-60), 1, "brak", false));
+}
+
+TEST(BeginAutoSend, LatchKeepsOneSendPerDuePeriod)
+{
+    AutoSendState state;
+    EXPECT_EQ(BeginAutoSend(state, true, false), AutoSendStep::Proceed);
+    EXPECT_TRUE(state.AutoSendLatch);
+    EXPECT_EQ(BeginAutoSend(state, true, true), AutoSendStep::AlreadyLatched);
+    EXPECT_EQ(BeginAutoSend(state, true, false), AutoSendStep::AlreadyLatched);
+    EXPECT_EQ(BeginAutoSend(state, false, false), AutoSendStep::NotDue);
+    EXPECT_FALSE(state.AutoSendLatch);
+}
+
+TEST(BeginAutoSend, DueDuringATransmissionIsSentOnceAfterIt)
+{
+    AutoSendState state;
+    EXPECT_EQ(BeginAutoSend(state, true, true), AutoSendStep::Busy);
+    EXPECT_FALSE(state.AutoSendLatch);
+    // The set minute passes while the transmission still runs.
+    EXPECT_EQ(BeginAutoSend(state, false, true), AutoSendStep::Busy);
+    EXPECT_EQ(BeginAutoSend(state, false, false), AutoSendStep::Proceed);
+    EXPECT_EQ(BeginAutoSend(state, false, false), AutoSendStep::NotDue);
+}
+
+// A program left running for a year with the send set to 07:00, the check
+// ticking every 15 seconds and each send keeping the transmission busy for
+// the next few ticks: exactly one send a day, in the set minute.
+TEST(DailySchedule, OneSendADayForAYear)
+{
+    AutoSendState state;
+    QByteArray lastSentDate = "2023-12-31"; // read once at start-up, never changed
+    // UTC keeps the year of ticks quick (no time-zone lookups); the check only
+    // looks at the date and the time of day.
+    QDateTime now(QDate(2024, 1, 1), QTime(5, 30, 7), Qt::UTC);
+    const QDateTime end = now.addDays(366);
+    int busyTicks = 0;
+    std::map<QDate, QTime> sends;
+
+    for (; now < end; now = now.addSecs(15)) {
+        const bool due = IsAutoSendDue(7, 0, now, 1, lastSentDate, state.AutoSentThisRun);
+        if (BeginAutoSend(state, due, busyTicks > 0) == AutoSendStep::Proceed) {
+            state.AutoSentThisRun = true;
+            const bool first = sends.emplace(now.date(), now.time()).second;
+            ASSERT_TRUE(first) << "second send on " << now.toString().toStdString();
+            busyTicks = 3; // two passes of a short duty
+        } else if (busyTicks > 0) {
+            --busyTicks;
+        }
+    }
+    EXPECT_EQ(sends.size(), 366u);
+    for (const auto &[day, time] : sends)
+        EXPECT_EQ(time.toString(QStringLiteral("HH:mm")), QStringLiteral("07:00"))
+            << day.toString().toStdString();
+}
+
+} // namespace
