@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The system device the board's port stands for: `portDevice` (key
+// "urzadzenie") when it is not empty; else `portNumber` (key "port") 1..8, as
+// COM1..COM8 on Windows and /dev/ttyS0../dev/ttyS7 elsewhere. Empty when
+// neither names a port; opening an empty device fails as a missing port does.
+QString BoardPortDevice(quint8 portNumber, const QString &portDevice);

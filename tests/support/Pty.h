@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A pseudo-terminal standing in for the board's serial line. The program opens
+// the slave side by its path (slavePath) as it would open a serial port; the
+// test reads what arrives on the master side, without blocking.
+//
+// The pty keeps a descriptor of its slave side open for its whole life, so
+// that reads see data rather than a hang-up between the program's frames.
+class Pty
+{
+public:
+    Pty();
+    ~Pty();
+    Pty(const Pty &) = delete;
+    Pty &operator=(const Pty &) = delete;
+
+    // False when no pseudo-terminal could be made; nothing else works then.
+    bool isValid() const { return m_master >= 0; }
+    QString slavePath() const { return m_slavePath; }
+    // The pty's own descriptor of the slave side (to read its settings).
+    int slaveFd() const { return m_slave; }
+
+    // Everything that has arrived since the last read, without waiting.
+    QByteArray read();
+    // Reads until at least `size` bytes have arrived since the last read or
+    // `timeoutMs` has passed, running the event loop meanwhile.
+    QByteArray readAtLeast(qsizetype size, int timeoutMs = 5000);
+
+    // How many times anyone but the pty itself has opened the slave side.
+    int slaveOpens();
+
+    // Writes to the slave side until the line can take no more, so that a
+    // writer's next bytes wait (a board that stops taking data). Returns the
+    // number of bytes written; read() empties the line again.
+    qsizetype fill();
+
+    // Hangs up: closes the master side (and the pty's slave descriptor). The
+    // slave path disappears.
+    void closeMaster();
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    int m_watch = -1; // inotify descriptor watching opens of the slave
+    int m_opens = 0;
+    QString m_slavePath;
+};
