@@ -1,0 +1,74 @@
+#pragma once
+
+#include "board/BoardPort.h"
+#include "board/LinkSettings.h"
+#include "sending/Clock.h"
+#include "sending/SendJob.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+
+// Sends the send job to the board, one frame a tick of `Timer1`.
+//
+// A sender fills job() (lines, LineCount, NextLine = 1, DataHeader,
+// SendOwnDuty) and calls start() with the pace; the first frame goes out one
+// pace after start, the next ones a pace apart, and the tick after the last
+// frame ends the job (finished). A job of L frames therefore takes L + 1
+// paces; LineCount 0 sends nothing and finishes at the first tick.
+//
+// Frames go out strictly one after another: a tick that comes while the
+// previous frame is still on the line runs as soon as that frame is out. The
+// port works on its own thread, so the event loop keeps running meanwhile.
+//
+// A frame that fails is reported by frameFailed and lost; the job goes on with
+// the next frame.
+class Transmission : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Called on every tick: the settings may change while a job runs.
+    using SettingsSource = std::function<LinkSettings()>;
+
+    // `port` and `clock` must outlive the transmission.
+    Transmission(BoardPort &port, const Clock &clock, SettingsSource settings,
+                 QObject *parent = nullptr);
+
+    SendJob &job() { return m_job; }
+    const SendJob &job() const { return m_job; }
+
+    // Starts Timer1 with `paceMs` program milliseconds between frames (through
+    // the clock). Does nothing and returns false while a job runs.
+    bool start(int paceMs);
+
+    // From start() to the end of the tick that finishes the job.
+    bool isRunning() const;
+
+public slots:
+    // One tick: finishes the job when NextLine is past LineCount, else sends
+    // frame NextLine and moves NextLine on before the port is touched, so a
+    // frame that fails is not sent again.
+    void Timer1Timer();
+
+signals:
+    // NextLine * 100 / LineCount of the frame being sent: 0..100.
+    void progressChanged(int percent);
+    // One frame failed, with the text for the user; the job goes on.
+    void frameFailed(const QString &message);
+    // The job is over: Timer1 is stopped and every frame is out.
+    void finished();
+
+private:
+    void onFrameWritten(const PortError &error);
+
+    BoardPort &m_port;
+    const Clock &m_clock;
+    SettingsSource m_settings;
+    SendJob m_job;
+    QTimer *m_timer1;
+    bool m_frameOnLine = false;
+    bool m_tickWaiting = false;
+};
