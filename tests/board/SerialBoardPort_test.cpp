@@ -1,12 +1,12 @@
 #include "board/SerialBoardPort.h"
 
+#include "support/EventLoopGap.h"
 #include "support/Pty.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSerialPort>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
@@ -99,25 +99,17 @@ TEST_F(SerialBoardPortTest, OpensTheLineWithTheBoardSettings)
 TEST_F(SerialBoardPortTest, WriteTimeOutIsReportedWithoutHoldingTheEventLoop)
 {
     ASSERT_GT(pty.fill(), 0);
-    QElapsedTimer sinceTick;
-    qint64 longestGapMs = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGapMs = std::max(longestGapMs, sinceTick.restart());
-    });
-    sinceTick.start();
-    ticker.start(10);
-
+    EventLoopGap gap;
     QElapsedTimer elapsed;
     elapsed.start();
     const PortError error = write(pty.slavePath(), "\xEE");
     const qint64 tookMs = elapsed.elapsed();
-    ticker.stop();
+    gap.stop();
 
     EXPECT_EQ(error.message,
               QStringLiteral("WriteFile function failed (error code: %1)").arg(ETIMEDOUT));
     EXPECT_GE(tookMs, 1000);
-    EXPECT_LT(longestGapMs, 100);
+    EXPECT_LT(gap.longestMs(), 100);
 
     pty.read();
     EXPECT_EQ(write(pty.slavePath(), "ok").message, QString());

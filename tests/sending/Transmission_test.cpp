@@ -2,6 +2,7 @@
 
 #include "board/SerialBoardPort.h"
 #include "model/Cp1250.h"
+#include "support/EventLoopGap.h"
 #include "support/ManualClock.h"
 #include "support/Pty.h"
 #include "support/SlowBoardPort.h"
@@ -293,13 +294,7 @@ TEST_F(TransmissionOnSlowPortTest, TicksWaitForTheFrameOnTheLine)
     job.NextLine = 1;
     job.DataHeader = true;
 
-    QElapsedTimer sinceTick;
-    qint64 longestGapMs = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout,
-                     [&] { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
-    sinceTick.start();
-    ticker.start(10);
+    EventLoopGap gap;
     QElapsedTimer elapsed;
     elapsed.start();
 
@@ -308,7 +303,7 @@ TEST_F(TransmissionOnSlowPortTest, TicksWaitForTheFrameOnTheLine)
     EXPECT_FALSE(transmission.start(1000)); // one job at a time
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.finished == 1; }, 10000));
     const qint64 endMs = elapsed.elapsed();
-    ticker.stop();
+    gap.stop();
 
     ASSERT_EQ(port.frames.size(), 3);
     EXPECT_FALSE(port.overlapped());
@@ -318,7 +313,7 @@ TEST_F(TransmissionOnSlowPortTest, TicksWaitForTheFrameOnTheLine)
     EXPECT_EQ(recorder.failures, QStringList({"Frame 2 failed"}));
     EXPECT_EQ(recorder.progress, QList<int>({33, 66, 100}));
     EXPECT_FALSE(transmission.isRunning());
-    EXPECT_LT(longestGapMs, 100);
+    EXPECT_LT(gap.longestMs(), 100);
 }
 
 // The settings are read on every frame: a change made while a job runs
