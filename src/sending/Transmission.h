@@ -21,7 +21,8 @@ class QTimer;
 //
 // Frames go out strictly one after another: a tick that comes while the
 // previous frame is still on the line runs as soon as that frame is out. The
-// port works on its own thread, so the event loop keeps running meanwhile.
+// port's writeFrame returns at once, so the event loop keeps running
+// meanwhile (the dialog repaints, other timers tick).
 //
 // A frame that fails is reported by frameFailed and lost; the job goes on with
 // the next frame.
@@ -30,7 +31,8 @@ class Transmission : public QObject
     Q_OBJECT
 
 public:
-    // Called on every tick: the settings may change while a job runs.
+    // Asked on every tick that sends a frame: the settings may change while a
+    // job runs.
     using SettingsSource = std::function<LinkSettings()>;
 
     // `port` and `clock` must outlive the transmission.
