@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+// The outcome of reading or writing one of the program's files.
+//
+// The data layer raises no exceptions: every file operation returns one of
+// these, and the window decides how to show it. `error` is empty on success;
+// otherwise it is the text for the error box, exactly as the user sees it.
+struct [[nodiscard]] FileResult
+{
+    QString error;
+
+    // Set together with `error` when the file to be read does not exist, so
+    // that a caller may treat a missing file differently from one that exists
+    // but cannot be read (a missing pharmacy list is an empty list).
+    bool missing = false;
+
+    bool ok() const { return error.isEmpty(); }
+
+    static FileResult success() { return {}; }
+    static FileResult failure(const QString &error) { return {error, false}; }
+    static FileResult notFound(const QString &error) { return {error, true}; }
+};
+
+// An error text that names a file: "<message> <path>", the path in the
+// system's own notation.
+inline QString messageWithPath(const char *message, const QString &path)
+{
+    return QLatin1String(message) + QLatin1Char(' ') + QDir::toNativeSeparators(path);
+}
