@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/DutyRecord.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+// Small duty records for tests: the date and, when given, line 1.
+DutyRecord makeDuty(qint32 year, qint32 month, qint32 day, const QByteArray &line1 = {});
+
+// The bytes of a lista.dyz holding these records in this order.
+QByteArray dutyFileOf(std::initializer_list<DutyRecord> records);
+
+// Overwrites every byte of a lista.dyz image that carries no meaning (after
+// each line's text, and the filler) with fill(offset), as files written by
+// other programs hold arbitrary bytes there.
+QByteArray overwriteMeaningless(QByteArray bytes, const std::function<char(qsizetype)> &fill);
