@@ -1,0 +1,45 @@
+#include "model/PharmacyListFile.h"
+
+#include "model/SafeFile.h"
+#include "model/TextLines.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+std::vector<QByteArray> splitPharmacyLines(QByteArrayView text)
+{
+    const qsizetype nul = text.indexOf('\0');
+    if (nul >= 0)
+        text = text.first(nul);
+
+    std::vector<QByteArray> lines;
+    for (const TextLine &line : splitTextLines(text))
+        lines.emplace_back(text.sliced(line.begin, line.end - line.begin).toByteArray());
+    return lines;
+}
+
+FileResult loadPharmacyList(const QString &path, std::vector<QByteArray> &names)
+{
+    if (!QFileInfo::exists(path))
+        return FileResult::notFound(messageWithPath("Cannot open file", path));
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return FileResult::failure(messageWithPath("Cannot open file", path));
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileResult::failure(messageWithPath("Cannot open file", path));
+    names = splitPharmacyLines(text);
+    return FileResult::success();
+}
+
+FileResult savePharmacyList(const QString &path, const std::vector<QByteArray> &names)
+{
+    QByteArray text;
+    for (const QByteArray &name : names) {
+        text += name;
+        text += "\r\n";
+    }
+    if (!writeFileSafely(path, text).ok())
+        return FileResult::failure(messageWithPath("Cannot create file", path));
+    return FileResult::success();
+}
