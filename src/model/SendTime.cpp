@@ -49,14 +49,23 @@ QString FormatSendTimeText(const SendTime &time)
         .arg(time.Minute, 2, 10, QChar(u'0'));
 }
 
-QString SetTimeText(qint32 hour, qint32 minute, QString *error)
+SendTime StoredSendTime(qint32 hour, qint32 minute, QString *error)
 {
+    // A time of day is shown as it is (the daily check asks every 15 seconds).
+    if (hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59)
+        return {hour, minute};
+
     const QString hourText = TwoCharacters(hour);
     const QString minuteText = TwoCharacters(minute);
     const QString text = hourText + u':' + minuteText;
     if (IsTimeOfDay(hourText, 23) && IsTimeOfDay(minuteText, 59))
-        return text;
+        return {hourText.toInt(), minuteText.toInt()};
     if (error)
         *error = QStringLiteral("'%1' is not a valid time").arg(text);
-    return FormatSendTimeText(ParseSendTimeText(text));
+    return ParseSendTimeText(text);
+}
+
+QString SetTimeText(qint32 hour, qint32 minute, QString *error)
+{
+    return FormatSendTimeText(StoredSendTime(hour, minute, error));
 }

@@ -21,11 +21,14 @@ SendTime ParseSendTimeText(const QString &text);
 // "hh:mm": each number with two digits, a leading zero below 10.
 QString FormatSendTimeText(const SendTime &time);
 
-// The "hh:mm" text of a set time read from the settings file, as the field
-// shows it at start-up and as the daily check compares it: each number written
+// The set time a stored hour and minute stand for, as the field shows it at
+// start-up and as the daily check compares it: each number written
 // right-aligned in two characters and cut to its first two (so an hour of 100
 // shows as 10), a blank first character becoming "0". When those five
 // characters are no time of day (an hour of 24 to 99, a minute of 60 to 99, a
 // negative number), `error` receives "'<five characters>' is not a valid time"
-// and the text is the one ParseSendTimeText makes of them (24:00 gives 23:00).
+// and the time is the one ParseSendTimeText makes of them (24:00 gives 23:00).
+SendTime StoredSendTime(qint32 hour, qint32 minute, QString *error = nullptr);
+
+// StoredSendTime as "hh:mm".
 QString SetTimeText(qint32 hour, qint32 minute, QString *error = nullptr);

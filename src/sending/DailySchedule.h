@@ -1,21 +1,21 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
+#include <QString>
 
 // The daily automatic send: whether it is due at a tick of the check (every
 // 15 seconds), and the latch that keeps one due period from giving more than
 // one send.
 
-// Whether the send is due. The set time (SendHour, SendMinute, shown as
-// SetTimeText shows it, so an out-of-range stored time is clamped) and the
-// current time are compared as "hh:mm" texts, at minute precision.
+// Whether the send is due. The set time (SendHour, SendMinute, taken as
+// StoredSendTime takes them, so an out-of-range stored time is clamped) and
+// the current time are compared at minute precision, seconds playing no part.
 // SendAtHour 1: due in the set minute; due after it only when LastSentDate is
 // not today and no automatic send was made in this run. SendAtHour 0: due
 // unless LastSentDate is today or a send was made in this run. Any other
 // SendAtHour: never due. Today is the current date as "yyyy-mm-dd".
 bool IsAutoSendDue(qint32 sendHour, qint32 sendMinute, const QDateTime &now,
-                   quint8 sendAtHour, const QByteArray &lastSentDate, bool autoSentThisRun);
+                   quint8 sendAtHour, const QString &lastSentDate, bool autoSentThisRun);
 
 // The run state of the daily send; all false at start-up.
 struct AutoSendState

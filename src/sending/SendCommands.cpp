@@ -1,10 +1,8 @@
 #include "sending/SendCommands.h"
 
-namespace {
+#include "model/OwnDutyText.h"
 
-const QByteArray kUnsetOwnDutyLine = QByteArrayLiteral("00temp00");
-// "DYŻUR WŁASNY" in Windows-1250.
-const QByteArray kDefaultOwnDutyLine = QByteArrayLiteral("DY\xAFUR W\xA3" "ASNY");
+namespace {
 
 constexpr int kLineLimit = 20;
 
@@ -74,9 +72,9 @@ int FramePaceMs(SendKind kind, quint8 boardKind)
 std::array<std::optional<QByteArray>, 4> OwnDutyLines(const std::array<QByteArray, 4> &stored)
 {
     std::array<std::optional<QByteArray>, 4> lines;
-    lines[0] = stored[0].isEmpty() ? kDefaultOwnDutyLine : stored[0];
+    lines[0] = stored[0].isEmpty() ? tildesToSpaces(OwnDutyFirstLineDefault) : stored[0];
     for (int i = 1; i < 4; ++i)
-        if (stored[i] != kUnsetOwnDutyLine)
+        if (stored[i] != OwnDutyLineUnset)
             lines[i] = stored[i];
     return lines;
 }

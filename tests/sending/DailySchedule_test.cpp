@@ -22,7 +22,7 @@ TEST_P(AutoSendDue, FollowsTheDecisionTable)
     const QDateTime now = QDateTime::fromString(QString::fromUtf8(GetParam().now),
                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     ASSERT_TRUE(now.isValid());
-    EXPECT_EQ(IsAutoSendDue(7, 0, now, GetParam().sendAtHour, GetParam().lastSentDate,
+    EXPECT_EQ(IsAutoSendDue(7, 0, now, GetParam().sendAtHour, QString::fromLatin1(GetParam().lastSentDate),
                             GetParam().sentThisRun),
               GetParam().due)
         << GetParam().what;
@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoSendDue, ::testing::Values(
 TEST(AutoSendDue, ClampsAStoredTimeOutOfRange)
 {
     const QDateTime at2300(QDate(2024, 2, 15), QTime(23, 0));
-    EXPECT_TRUE(IsAutoSendDue(24, 0, at2300, 1, "brak", true));
-    EXPECT_FALSE(IsAutoSendDue(24, 0, at2300.addSecs(-60), 1, "brak", false));
+    EXPECT_TRUE(IsAutoSendDue(24, 0, at2300, 1, QStringLiteral("brak"), true));
+    EXPECT_FALSE(IsAutoSendDue(24, 0, at2300.addSecs(-60), 1, QStringLiteral("brak"), false));
 }
 
 TEST(BeginAutoSend, LatchKeepsOneSendPerDuePeriod)
@@ -80,7 +80,7 @@ TEST(BeginAutoSend, DueDuringATransmissionIsSentOnceAfterIt)
 TEST(DailySchedule, OneSendADayForAYear)
 {
     AutoSendState state;
-    QByteArray lastSentDate = "2023-12-31"; // read once at start-up, never changed
+    const QString lastSentDate = QStringLiteral("2023-12-31"); // read once at start-up, never changed
     // UTC keeps the year of ticks quick (no time-zone lookups); the check only
     // looks at the date and the time of day.
     QDateTime now(QDate(2024, 1, 1), QTime(5, 30, 7), Qt::UTC);
