@@ -1,0 +1,85 @@
+#include "ui/ListBox.h"
+
+#include <QDrag>
+#include <QMouseEvent>
+
+ListBox::ListBox(QWidget *parent)
+    : QListView(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The view's own drag logic uses the platform's start distance; dragging
+    // is done here instead.
+    setDragEnabled(false);
+    setMouseTracking(true);
+}
+
+int ListBox::itemIndex() const
+{
+    if (!selectionModel())
+        return -1;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void ListBox::setItemIndex(int row)
+{
+    if (!model() || !selectionModel())
+        return;
+    const QModelIndex index = model()->index(row, 0, rootIndex());
+    if (index.isValid())
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clear();
+}
+
+int ListBox::itemAt(const QPoint &pos) const
+{
+    const QModelIndex index = indexAt(pos);
+    return index.isValid() ? index.row() : -1;
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    QListView::mousePressEvent(event);
+    const QPoint pos = event->position().toPoint();
+    m_dragPending = m_autoDrag && event->button() == Qt::LeftButton;
+    m_pressPos = pos;
+    emit mouseDown(event->button(), pos);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (m_dragPending && (event->buttons() & Qt::LeftButton)) {
+        // The selection stays on the pressed item while the pointer moves.
+        const QPoint moved = pos - m_pressPos;
+        if (qAbs(moved.x()) >= kDragDistance || qAbs(moved.y()) >= kDragDistance) {
+            m_dragPending = false;
+            beginDrag();
+        }
+    } else {
+        QListView::mouseMoveEvent(event);
+    }
+    emit mouseMove(pos);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragPending = false;
+    QListView::mouseReleaseEvent(event);
+}
+
+void ListBox::beginDrag()
+{
+    emit dragStarted();
+    auto *drag = new QDrag(this);
+    drag->setMimeData(new ListBoxDragData(this));
+    drag->exec(Qt::CopyAction);
+}
+
+ListBoxDragData::ListBoxDragData(ListBox *source)
+    : m_source(source)
+{
+    setData(QString::fromLatin1(kFormat), source->objectName().toUtf8());
+}

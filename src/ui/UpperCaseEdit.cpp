@@ -1,0 +1,153 @@
+#include "ui/UpperCaseEdit.h"
+
+#include "model/Cp1250.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QRegularExpression>
+
+#include <climits>
+
+namespace {
+
+bool encodable(const QString &text)
+{
+    for (QChar ch : text)
+        if (!Cp1250::canEncode(ch))
+            return false;
+    return true;
+}
+
+// The text a key press would insert, or an empty text for keys that edit or
+// move (the same test QLineEdit applies before inserting a key's text).
+QString insertedText(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier))
+        return {};
+    const QString text = event->text();
+    if (text.isEmpty())
+        return {};
+    const QChar first = text.front();
+    if (first.isPrint() || first.category() == QChar::Other_PrivateUse || first.isHighSurrogate())
+        return text;
+    return {};
+}
+
+} // namespace
+
+UpperCaseEdit::UpperCaseEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Disabled, QPalette::Base, disabledColour());
+    setPalette(pal);
+}
+
+int UpperCaseEdit::room() const
+{
+    if (m_typingLimit == 0)
+        return INT_MAX;
+    return m_typingLimit - (text().size() - selectedText().size());
+}
+
+bool UpperCaseEdit::typeText(const QString &typed)
+{
+    if (isReadOnly() || typed.isEmpty() || !encodable(typed)) {
+        QApplication::beep();
+        return false;
+    }
+    const int fits = room();
+    if (fits <= 0) {
+        QApplication::beep();
+        return false;
+    }
+    insert(Cp1250::toUpper(typed.left(fits)));
+    return true;
+}
+
+void UpperCaseEdit::pasteChecked()
+{
+    QString clip = QGuiApplication::clipboard()->text();
+    const qsizetype lineEnd = clip.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (lineEnd >= 0)
+        clip.truncate(lineEnd);
+    clip.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f]")));
+    if (!clip.isEmpty())
+        typeText(clip);
+}
+
+void UpperCaseEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteChecked();
+        event->accept();
+        return;
+    }
+    const QString typed = insertedText(event);
+    if (!typed.isEmpty() && !isReadOnly()) {
+        typeText(typed);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void UpperCaseEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    if (commit.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent checked(event->preeditString(), event->attributes());
+    if (encodable(commit) && room() >= commit.size())
+        checked.setCommitString(Cp1250::toUpper(commit), event->replacementStart(),
+                                event->replacementLength());
+    else
+        QApplication::beep();
+    QLineEdit::inputMethodEvent(&checked);
+}
+
+// QLineEdit's own menu pastes past the checks above, so the field offers its
+// own; the Polish captions match the rest of the program.
+void UpperCaseEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    const bool editable = !isReadOnly();
+    menu.addAction(QStringLiteral("Cofnij"), this, &QLineEdit::undo)
+        ->setEnabled(editable && isUndoAvailable());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Wytnij"), this, &QLineEdit::cut)
+        ->setEnabled(editable && hasSelectedText() && echoMode() == Normal);
+    menu.addAction(QStringLiteral("Kopiuj"), this, &QLineEdit::copy)
+        ->setEnabled(hasSelectedText() && echoMode() == Normal);
+    menu.addAction(QStringLiteral("Wklej"), this, &UpperCaseEdit::pasteChecked)
+        ->setEnabled(editable && !QGuiApplication::clipboard()->text().isEmpty());
+    menu.addAction(QStringLiteral("Usuń"), this, &QLineEdit::del)
+        ->setEnabled(editable && hasSelectedText());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Zaznacz wszystko"), this, &QLineEdit::selectAll)
+        ->setEnabled(!text().isEmpty());
+    menu.exec(event->globalPos());
+}
+
+// Text dragged in from elsewhere would bypass the checks; the field takes no
+// drops of its own (slots accept list items, see SlotEdit).
+void UpperCaseEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->ignore();
+}
+
+void UpperCaseEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->ignore();
+}
+
+void UpperCaseEdit::dropEvent(QDropEvent *event)
+{
+    event->ignore();
+}

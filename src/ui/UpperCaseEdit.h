@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+// A one-line field for texts that end up in files and on the board, and so in
+// Windows-1250:
+// - letters typed or pasted become capitals by the code page's letter cases,
+//   one character for one (sharp s and micro sign stay as they are);
+// - characters that have no byte in the code page are refused when typed or
+//   pasted (the field beeps and keeps its text);
+// - the typing limit caps what typing and pasting can make of the text; a
+//   paste is cut to fit. setText() is not limited and does not change case:
+//   a text longer than the limit that the program puts in stays whole.
+// Only typed and pasted text is checked; what setText() puts in is shown as
+// given.
+//
+// A disabled field is painted in disabledColour() and an enabled one in the
+// system's window colour (QPalette::Base), so enabling and colouring go
+// together; the field shows its text in both states.
+class UpperCaseEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(int typingLimit READ typingLimit WRITE setTypingLimit)
+
+public:
+    explicit UpperCaseEdit(QWidget *parent = nullptr);
+
+    // Characters that typing and pasting may bring the text to; 0 for no limit.
+    int typingLimit() const { return m_typingLimit; }
+    void setTypingLimit(int limit) { m_typingLimit = limit < 0 ? 0 : limit; }
+
+    // The background of a disabled field: the classic "inactive caption
+    // text" grey.
+    static QColor disabledColour() { return QColor(212, 208, 200); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // Puts `text` in as if typed over the selection or at the cursor; false
+    // (and no change) when it is refused. Characters beyond the limit are
+    // dropped, and a text of which nothing fits is refused.
+    bool typeText(const QString &text);
+
+    // Pastes the clipboard's first line as typed text.
+    void pasteChecked();
+
+    // How many characters may still be typed over the current selection.
+    int room() const;
+
+    int m_typingLimit = 0;
+};
