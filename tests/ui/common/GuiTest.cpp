@@ -1,0 +1,111 @@
+#include "common/GuiTest.h"
+
+#include "ui/ErrorBox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace GuiTest {
+
+QString missing(const char *type, const QString &name, const QObject *root)
+{
+    return QStringLiteral("no %1 named \"%2\" under \"%3\"")
+        .arg(QLatin1String(type), name, root ? root->objectName() : QStringLiteral("(null)"));
+}
+
+bool trigger(const QObject *root, const QString &name)
+{
+    auto *action = root->findChild<QAction *>(name);
+    if (!action || !action->isEnabled()) {
+        qWarning("%s", qPrintable(action ? name + QStringLiteral(" is disabled")
+                                         : missing("QAction", name, root)));
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
+bool click(const QObject *root, const QString &name)
+{
+    auto *button = root->findChild<QAbstractButton *>(name);
+    if (!button) {
+        qWarning("%s", qPrintable(missing("QAbstractButton", name, root)));
+        return false;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+void typeText(QWidget *field, const QString &text)
+{
+    for (QChar ch : text) {
+        const auto key = Qt::Key(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, field, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+bool showActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+namespace {
+
+void pollForModal(std::function<void(QWidget *)> answer, std::shared_ptr<QElapsedTimer> since,
+                  int timeoutMs)
+{
+    QTimer::singleShot(10, [answer = std::move(answer), since, timeoutMs]() mutable {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            answer(modal);
+        } else if (since->hasExpired(timeoutMs)) {
+            qWarning("no modal window appeared within %d ms", timeoutMs);
+        } else {
+            pollForModal(std::move(answer), since, timeoutMs);
+        }
+    });
+}
+
+} // namespace
+
+void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs)
+{
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    pollForModal(std::move(answer), since, timeoutMs);
+}
+
+QStringList closeErrorBoxes()
+{
+    QStringList texts;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        if (box && box->objectName() == QLatin1String(kErrorBoxName) && box->isVisible()) {
+            texts << box->text();
+            box->close();
+        }
+    }
+    return texts;
+}
+
+WorkDir::WorkDir()
+    : m_previous(QDir::currentPath())
+{
+    if (m_dir.isValid())
+        QDir::setCurrent(m_dir.path());
+}
+
+WorkDir::~WorkDir()
+{
+    QDir::setCurrent(m_previous);
+}
+
+} // namespace GuiTest

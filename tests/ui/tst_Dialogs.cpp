@@ -1,0 +1,395 @@
+// The dialogs: their texts, the modal result each way of closing them gives
+// (buttons, Enter, Escape, the close box), their fields, and the radio groups
+// of the settings dialog.
+#include "../support/ManualClock.h"
+#include "common/GuiTest.h"
+#include "ui/About.h"
+#include "ui/Dialogs.h"
+#include "ui/FormMain.h"
+#include "ui/FormModyfikuj.h"
+#include "ui/FormProcent.h"
+#include "ui/Formdodaj.h"
+#include "ui/ModalDialog.h"
+#include "ui/PotwZapis.h"
+#include "ui/Potwierdz.h"
+#include "ui/RadioGroup.h"
+#include "ui/UpperCaseEdit.h"
+#include "ui/Ustawienia.h"
+#include "ui/WyslijTekst.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Carries out `steps` on the dialog once it is shown modally: "enter",
+// "escape", "close" (the close box) or the name of a button to click.
+void answer(const QStringList &steps)
+{
+    GuiTest::answerNextModal([steps](QWidget *modal) {
+        for (const QString &step : steps) {
+            QWidget *focus = modal->focusWidget() ? modal->focusWidget() : modal;
+            if (step == QLatin1String("enter"))
+                QTest::keyClick(focus, Qt::Key_Return);
+            else if (step == QLatin1String("escape"))
+                QTest::keyClick(focus, Qt::Key_Escape);
+            else if (step == QLatin1String("close"))
+                modal->close();
+            else
+                QVERIFY(GuiTest::click(modal, step));
+        }
+    });
+}
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void createdInTheirOrder();
+    void texts_data();
+    void texts();
+    void modalResults_data();
+    void modalResults();
+    void nameDialogsFieldsAndFocus();
+    void textDialogKeepsItsFieldsBetweenUses();
+    void questionIsSetByEachUse();
+    void settingsDialogLooks();
+    void radioGroupPresets_data();
+    void radioGroupPresets();
+
+private:
+    template <class T>
+    T *dialog(const char *name) const
+    {
+        return m_window->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<GuiTest::WorkDir> m_dir;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<TFormMain> m_window;
+};
+
+// Fresh dialogs for every test: a dialog remembers where its focus was, and
+// Enter clicks the button that has the focus.
+void TestDialogs::init()
+{
+    m_dir = std::make_unique<GuiTest::WorkDir>();
+    m_clock = std::make_unique<ManualClock>();
+    m_window = std::make_unique<TFormMain>(*m_clock);
+    QVERIFY(GuiTest::showActive(m_window.get()));
+    createDialogs(*m_window);
+}
+
+void TestDialogs::cleanup()
+{
+    m_window.reset();
+    m_clock.reset();
+    m_dir.reset();
+}
+
+void TestDialogs::createdInTheirOrder()
+{
+    QStringList names;
+    for (QObject *child : m_window->children())
+        if (qobject_cast<QDialog *>(child))
+            names << child->objectName();
+    QCOMPARE(names, (QStringList{"Formdodaj", "FormModyfikuj", "Potwierdz", "WyslijTekst",
+                                 "PotwZapis", "About", "FormProcent", "Ustawienia"}));
+    // The window holds the same dialogs.
+    const TFormMain::Dialogs &d = m_window->dialogs();
+    const QList<QObject *> handed = {d.Formdodaj, d.FormModyfikuj, d.Potwierdz, d.WyslijTekst,
+                                     d.PotwZapis,  d.About,         d.FormProcent, d.Ustawienia};
+    for (int i = 0; i < handed.size(); ++i)
+        QCOMPARE(handed[i], m_window->findChild<QDialog *>(names[i]));
+    QVERIFY(!dialog<QDialog>("Formdodaj")->isVisible());
+}
+
+void TestDialogs::texts_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("control"); // empty: the caption
+    QTest::addColumn<QString>("text");
+
+    const QList<std::array<const char *, 3>> rows = {
+        {"Formdodaj", "", "Dodaj Aptekę do listy"},
+        {"Formdodaj", "Label1", "Wpisz nazwę apteki"},
+        {"Formdodaj", "Button1", "Dodaj"},
+        {"Formdodaj", "Button2", "Anuluj"},
+        {"FormModyfikuj", "", "Modyfikuj nazwę Apteki"},
+        {"FormModyfikuj", "Label1", "Zmień nazwę apteki"},
+        {"FormModyfikuj", "Button1", "Zmień"},
+        {"FormModyfikuj", "Button2", "Anuluj"},
+        {"Potwierdz", "Button1", "Tak"},
+        {"Potwierdz", "Button2", "Nie"},
+        {"WyslijTekst", "Button2", "Anuluj"},
+        {"PotwZapis", "", "PotwZapis"},
+        {"PotwZapis", "Label1", "Lista dyżurów została zmieniona, a nie zostałą zapisana"},
+        {"PotwZapis", "Label2", "Zapisać nową listę ?"},
+        {"PotwZapis", "Button1", "Tak"},
+        {"PotwZapis", "Button2", "Nie"},
+        {"PotwZapis", "Button3", "Anuluj"},
+        {"About", "", "Informacje o programie"},
+        {"About", "Label1", "Progam Orvanta dla Windows v 2.3"},
+        {"About", "Label2", "Zespół Orvanta"},
+        {"About", "Label3", "00-950 Warszawa, ul. Apteczna 1"},
+        {"About", "Label4", "Telefon 22 100 20 30 lub 600 100 200"},
+        {"About", "Button1", "OK"},
+        {"Ustawienia", "", "Ustawienia"},
+        {"Ustawienia", "Label1", "Ostrzeżenie !"},
+        {"Ustawienia", "Label2",
+         " Zmiana poniższych ustawień może spowodować nieprawidłowe działanie tablicy"},
+        {"Ustawienia", "RadioGroup2", "Rodzaj tablicy"},
+        {"Ustawienia", "RadioGroup1", "Port COM"},
+        {"Ustawienia", "RadioGroup3", "Wysyłanie"},
+        {"Ustawienia", "RadioGroup4", "Dyżur obowiązuje"},
+        {"Ustawienia", "Button1", "Zapamiętaj"},
+        {"Ustawienia", "Button2", "Anuluj"},
+    };
+    for (const auto &[dialog, control, text] : rows)
+        QTest::addRow("%s %s", dialog, *control ? control : "caption")
+            << QString::fromLatin1(dialog) << QString::fromLatin1(control)
+            << QString::fromUtf8(text);
+}
+
+void TestDialogs::texts()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+
+    GUI_FIND(QDialog, window, m_window.get(), dialog);
+    if (control.isEmpty()) {
+        QCOMPARE(window->windowTitle(), text);
+        return;
+    }
+    GUI_FIND(QWidget, widget, window, control);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    else if (auto *button = qobject_cast<QPushButton *>(widget))
+        QCOMPARE(button->text(), text);
+    else if (auto *group = qobject_cast<QGroupBox *>(widget))
+        QCOMPARE(group->title(), text);
+    else
+        QFAIL("no text to compare");
+}
+
+void TestDialogs::modalResults_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("result");
+
+    const auto row = [](const char *dialog, const char *steps, int result) {
+        QTest::addRow("%s %s", dialog, steps)
+            << QString::fromLatin1(dialog) << QString::fromLatin1(steps).split(u',') << result;
+    };
+    for (const char *name : {"Formdodaj", "Potwierdz", "WyslijTekst", "Ustawienia"}) {
+        row(name, "Button1", mrOk);
+        row(name, "Button2", mrCancel);
+        row(name, "enter", mrOk);
+        row(name, "escape", mrCancel);
+        row(name, "close", mrCancel);
+    }
+    // "Zmień" is no default button: Enter leaves the dialog open.
+    row("FormModyfikuj", "Button1", mrOk);
+    row("FormModyfikuj", "Button2", mrCancel);
+    row("FormModyfikuj", "enter,escape", mrCancel);
+    row("FormModyfikuj", "close", mrCancel);
+    row("PotwZapis", "Button1", mrYes);
+    row("PotwZapis", "Button2", mrNo);
+    row("PotwZapis", "Button3", mrCancel);
+    row("PotwZapis", "enter", mrYes);
+    // Escape keeps the window open, as "Anuluj" does, rather than discard.
+    row("PotwZapis", "escape", mrCancel);
+    row("PotwZapis", "close", mrCancel);
+    row("About", "Button1", mrOk);
+    row("About", "enter", mrOk);
+}
+
+void TestDialogs::modalResults()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, steps);
+    QFETCH(int, result);
+
+    GUI_FIND(QDialog, window, m_window.get(), dialog);
+    answer(steps);
+    QCOMPARE(window->exec(), result);
+    QVERIFY(!window->isVisible());
+}
+
+void TestDialogs::nameDialogsFieldsAndFocus()
+{
+    auto *add = dialog<TFormdodaj>("Formdodaj");
+    QVERIFY(add);
+    QCOMPARE(add->Edit1()->typingLimit(), 20);
+    QCOMPARE(add->Edit2()->typingLimit(), 20);
+    QWidget *chain = add->Edit1();
+    QStringList order;
+    for (int i = 0; i < 3; ++i)
+        order << (chain = chain->nextInFocusChain())->objectName();
+    QCOMPARE(order, (QStringList{"Edit2", "Button1", "Button2"}));
+
+    // Every showing starts in Edit1, wherever the focus was left.
+    for (int use = 0; use < 2; ++use) {
+        GuiTest::answerNextModal([](QWidget *modal) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
+            modal->findChild<QWidget *>(QStringLiteral("Button2"))->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QCOMPARE(add->exec(), int(mrCancel));
+    }
+
+    add->prepareFields(40, false);
+    QCOMPARE(add->Edit1()->typingLimit(), 40);
+    QVERIFY(!add->Edit2()->isEnabled());
+    add->prepareFields(20, true);
+    QVERIFY(add->Edit2()->isEnabled());
+
+    auto *modify = dialog<TFormModyfikuj>("FormModyfikuj");
+    QVERIFY(modify);
+    QCOMPARE(modify->Edit1()->typingLimit(), 0);
+    QCOMPARE(modify->Edit2()->typingLimit(), 20);
+    modify->prepareFields(20, false);
+    QCOMPARE(modify->Edit1()->typingLimit(), 20);
+    QVERIFY(!modify->Edit2()->isEnabled());
+}
+
+void TestDialogs::textDialogKeepsItsFieldsBetweenUses()
+{
+    auto *text = dialog<TWyslijTekst>("WyslijTekst");
+    QVERIFY(text);
+    text->setCaption(QStringLiteral("Wpisz tekst do wysłania"));
+    text->setButtonCaption(QStringLiteral("Wyślij"));
+    QCOMPARE(text->windowTitle(), QStringLiteral("Wpisz tekst do wysłania"));
+    GUI_FIND(QPushButton, send, text, QStringLiteral("Button1"));
+    QCOMPARE(send->text(), QStringLiteral("Wyślij"));
+    text->field(4)->setEnabled(false);
+
+    GuiTest::answerNextModal([text](QWidget *) {
+        text->field(1)->setFocus();
+        GuiTest::typeText(text->field(1), QStringLiteral("dyżur"));
+        QTest::keyClick(text->field(1), Qt::Key_Escape);
+    });
+    QCOMPARE(text->exec(), int(mrCancel));
+
+    GuiTest::answerNextModal([](QWidget *modal) { QVERIFY(GuiTest::click(modal, "Button1")); });
+    QCOMPARE(text->exec(), int(mrOk));
+    QCOMPARE(text->field(1)->text(), QStringLiteral("DYŻUR"));
+    QVERIFY(!text->field(4)->isEnabled());
+    for (int n = 1; n <= TWyslijTekst::kFieldCount; ++n)
+        QCOMPARE(text->field(n)->typingLimit(), 20);
+}
+
+void TestDialogs::questionIsSetByEachUse()
+{
+    auto *question = dialog<TPotwierdz>("Potwierdz");
+    QVERIFY(question);
+    question->setCaption(QStringLiteral("Potwierdz usunięcie dyżuru"));
+    question->setQuestion(QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
+    question->setField(QStringLiteral("2024-02-01"));
+
+    QCOMPARE(question->windowTitle(), QStringLiteral("Potwierdz usunięcie dyżuru"));
+    GUI_FIND(QLabel, label, question, QStringLiteral("Label1"));
+    QCOMPARE(label->text(), QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
+    GUI_FIND(QLineEdit, field, question, QStringLiteral("Edit1"));
+    QCOMPARE(field->text(), QStringLiteral("2024-02-01"));
+    QVERIFY(field->isReadOnly());
+}
+
+void TestDialogs::settingsDialogLooks()
+{
+    auto *settings = dialog<TUstawienia>("Ustawienia");
+    QVERIFY(settings);
+    QCOMPARE(settings->size(), QSize(420, 227));
+    QCOMPARE(dialog<QDialog>("About")->size(), QSize(352, 173));
+
+    GUI_FIND(QLabel, warning, settings, QStringLiteral("Label1"));
+    QCOMPARE(warning->font().pixelSize(), 16);
+    QCOMPARE(warning->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(warning->alignment() & Qt::AlignHCenter);
+    GUI_FIND(QLabel, note, settings, QStringLiteral("Label2"));
+    QCOMPARE(note->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    struct Group
+    {
+        RadioGroup *group;
+        QStringList items;
+        QString hint;
+    };
+    const QList<Group> groups = {
+        {settings->RadioGroup2(),
+         {QStringLiteral("Tablica dwuwierszowa"), QStringLiteral("Tablica przewijana")},
+         QStringLiteral("Pozwala wybrać rodzaj zainstalowanej tablicy dyżurów.")},
+        {settings->RadioGroup1(),
+         {QStringLiteral("COM 1"), QStringLiteral("COM 2")},
+         QStringLiteral("Pozwala zmienić port do którego jest podłączona tablica dyżurów.")},
+        {settings->RadioGroup3(),
+         {QStringLiteral("Przy uruchomieniu programu"), QStringLiteral("O określonej godzinie")},
+         QStringLiteral("Pozwala wybrać sposób uaktualniania informacji na tablicy.")},
+        {settings->RadioGroup4(),
+         {QStringLiteral("Od wybranego dnia"), QStringLiteral("Tylko wybranego dnia")},
+         QStringLiteral("Pozwala określić czas obowiązywania dyżuru.")},
+    };
+    for (const Group &g : groups) {
+        QCOMPARE(g.group->items(), g.items);
+        QCOMPARE(g.group->toolTip(), g.hint);
+        QCOMPARE(g.group->button(1)->text(), g.items[1]);
+    }
+    // Board kind upper left, port upper right, sending lower left, validity
+    // lower right.
+    const auto at = [](const RadioGroup *g) { return g->geometry().center(); };
+    QVERIFY(at(settings->RadioGroup2()).x() < at(settings->RadioGroup1()).x());
+    QVERIFY(at(settings->RadioGroup2()).y() < at(settings->RadioGroup3()).y());
+    QVERIFY(at(settings->RadioGroup3()).x() < at(settings->RadioGroup4()).x());
+    QVERIFY(at(settings->RadioGroup1()).y() < at(settings->RadioGroup4()).y());
+}
+
+void TestDialogs::radioGroupPresets_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("chosen");
+
+    QTest::newRow("first") << 0 << 0;
+    QTest::newRow("last") << 1 << 1;
+    QTest::newRow("beyond the last") << 2 << 1;
+    QTest::newRow("far beyond") << 7 << 1;
+    QTest::newRow("none") << -1 << -1;
+    QTest::newRow("below none") << -3 << -1;
+}
+
+void TestDialogs::radioGroupPresets()
+{
+    QFETCH(int, preset);
+    QFETCH(int, chosen);
+
+    RadioGroup *port = dialog<TUstawienia>("Ustawienia")->RadioGroup1();
+    // From either state, so that "none" has a choice to clear.
+    for (int before : {0, 1}) {
+        port->setItemIndex(before);
+        port->setItemIndex(preset);
+        QCOMPARE(port->itemIndex(), chosen);
+        for (int item = 0; item < 2; ++item)
+            QCOMPARE(port->button(item)->isChecked(), item == chosen);
+    }
+
+    // A choice of the user's is read back.
+    port->setItemIndex(-1);
+    port->button(1)->click();
+    QCOMPARE(port->itemIndex(), 1);
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_Dialogs.moc"

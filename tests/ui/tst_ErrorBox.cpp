@@ -1,0 +1,100 @@
+// The application's error box: the full stop rule, and boxes that stand
+// without holding up the program.
+#include "common/GuiTest.h"
+#include "ui/ErrorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TestErrorBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void fullStop_data();
+    void fullStop();
+    void boxIsAnApplicationModalCriticalMessage();
+    void boxesStandWithoutHoldingUpTheProgram();
+};
+
+void TestErrorBox::cleanup()
+{
+    GuiTest::closeErrorBoxes();
+}
+
+void TestErrorBox::fullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "File not found" << "File not found.";
+    QTest::newRow("digit") << "Error 5" << "Error 5.";
+    QTest::newRow("polish letter") << QStringLiteral("Zapis się nie udał")
+                                   << QStringLiteral("Zapis się nie udał.");
+    QTest::newRow("question mark, above the full stop") << "Why?" << "Why?.";
+    QTest::newRow("slash, just above the full stop") << "C:/" << "C:/.";
+    QTest::newRow("full stop") << "Read beyond end of file." << "Read beyond end of file.";
+    QTest::newRow("closing parenthesis") << "List index out of bounds (-1)"
+                                         << "List index out of bounds (-1)";
+    QTest::newRow("dash, just below the full stop") << "COM1 -" << "COM1 -";
+    QTest::newRow("trailing space") << "Cannot open file " << "Cannot open file ";
+    QTest::newRow("apostrophe") << "Cannot open file 'lista.apt'" << "Cannot open file 'lista.apt'";
+}
+
+void TestErrorBox::fullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(withFullStop(message), shown);
+}
+
+void TestErrorBox::boxIsAnApplicationModalCriticalMessage()
+{
+    QWidget owner;
+    QVERIFY(GuiTest::showActive(&owner));
+
+    QMessageBox *box = showErrorBox(&owner, QStringLiteral("Cannot open file lista.apt"));
+
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->objectName(), QString::fromLatin1(kErrorBoxName));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Orvanta"));
+    QCOMPARE(box->text(), QStringLiteral("Cannot open file lista.apt."));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+
+    // OK closes the box, which then goes away.
+    QPointer<QMessageBox> watched(box);
+    QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    QTRY_VERIFY(watched.isNull());
+}
+
+void TestErrorBox::boxesStandWithoutHoldingUpTheProgram()
+{
+    // A timer that runs on while boxes are open, as a transmission does.
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    timer.start();
+
+    // Each call returns with its box open, so two can stand at once.
+    showErrorBox(nullptr, QStringLiteral("Unable to write to apteka.ini"));
+    showErrorBox(nullptr, QStringLiteral("File access denied"));
+    QTRY_VERIFY(ticks >= 3);
+
+    QStringList texts = GuiTest::closeErrorBoxes();
+    texts.sort();
+    QCOMPARE(texts, (QStringList{QStringLiteral("File access denied."),
+                                 QStringLiteral("Unable to write to apteka.ini.")}));
+}
+
+QTEST_MAIN(TestErrorBox)
+#include "tst_ErrorBox.moc"
