@@ -32,10 +32,7 @@ bool SlotEdit::acceptsDrag(const QMimeData *data) const
 
 void SlotEdit::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptsDrag(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dragMoveEvent(event);
 }
 
 void SlotEdit::dragMoveEvent(QDragMoveEvent *event)

@@ -139,7 +139,7 @@ void UpperCaseEdit::contextMenuEvent(QContextMenuEvent *event)
 // drops of its own (slots accept list items, see SlotEdit).
 void UpperCaseEdit::dragEnterEvent(QDragEnterEvent *event)
 {
-    event->ignore();
+    dragMoveEvent(event);
 }
 
 void UpperCaseEdit::dragMoveEvent(QDragMoveEvent *event)
