@@ -54,19 +54,14 @@ int UpperCaseEdit::room() const
     return m_typingLimit - (text().size() - selectedText().size());
 }
 
-bool UpperCaseEdit::typeText(const QString &typed)
+void UpperCaseEdit::typeText(const QString &typed)
 {
-    if (isReadOnly() || typed.isEmpty() || !encodable(typed)) {
-        QApplication::beep();
-        return false;
-    }
     const int fits = room();
-    if (fits <= 0) {
+    if (isReadOnly() || typed.isEmpty() || !encodable(typed) || fits <= 0) {
         QApplication::beep();
-        return false;
+        return;
     }
     insert(Cp1250::toUpper(typed.left(fits)));
-    return true;
 }
 
 void UpperCaseEdit::pasteChecked()
@@ -122,9 +117,9 @@ void UpperCaseEdit::contextMenuEvent(QContextMenuEvent *event)
         ->setEnabled(editable && isUndoAvailable());
     menu.addSeparator();
     menu.addAction(QStringLiteral("Wytnij"), this, &QLineEdit::cut)
-        ->setEnabled(editable && hasSelectedText() && echoMode() == Normal);
+        ->setEnabled(editable && hasSelectedText());
     menu.addAction(QStringLiteral("Kopiuj"), this, &QLineEdit::copy)
-        ->setEnabled(hasSelectedText() && echoMode() == Normal);
+        ->setEnabled(hasSelectedText());
     menu.addAction(QStringLiteral("Wklej"), this, &UpperCaseEdit::pasteChecked)
         ->setEnabled(editable && !QGuiApplication::clipboard()->text().isEmpty());
     menu.addAction(QStringLiteral("Usuń"), this, &QLineEdit::del)

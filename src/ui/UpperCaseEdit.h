@@ -10,10 +10,9 @@
 // - characters that have no byte in the code page are refused when typed or
 //   pasted (the field beeps and keeps its text);
 // - the typing limit caps what typing and pasting can make of the text; a
-//   paste is cut to fit. setText() is not limited and does not change case:
-//   a text longer than the limit that the program puts in stays whole.
-// Only typed and pasted text is checked; what setText() puts in is shown as
-// given.
+//   paste is cut to fit.
+// What setText() puts in is not checked, limited or upper-cased: a text
+// longer than the limit that the program puts in stays whole.
 //
 // A disabled field is painted in disabledColour() and an enabled one in the
 // system's window colour (QPalette::Base), so enabling and colouring go
@@ -43,10 +42,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // Puts `text` in as if typed over the selection or at the cursor; false
-    // (and no change) when it is refused. Characters beyond the limit are
-    // dropped, and a text of which nothing fits is refused.
-    bool typeText(const QString &text);
+    // Puts `text` in as if typed over the selection or at the cursor.
+    // Characters beyond the limit are dropped; a text with a character
+    // outside the code page, or of which nothing fits, is refused whole.
+    void typeText(const QString &text);
 
     // Pastes the clipboard's first line as typed text.
     void pasteChecked();
