@@ -54,6 +54,17 @@ bool DutyList::removeAt(int i)
     return true;
 }
 
+void DutyList::removeFirst(int n)
+{
+    n = std::min(n, count());
+    if (n <= 0)
+        return;
+    beginRemoveRows(QModelIndex(), 0, n - 1);
+    m_keys.erase(m_keys.begin(), m_keys.begin() + n);
+    m_records.erase(m_records.begin(), m_records.begin() + n);
+    endRemoveRows();
+}
+
 int DutyList::indexOf(const QString &key) const
 {
     const auto at = std::lower_bound(m_keys.begin(), m_keys.end(), key, keyLess);

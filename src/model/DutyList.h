@@ -37,6 +37,10 @@ public:
     // range.
     bool removeAt(int i);
 
+    // Removes the first `n` entries with their records in one step (the
+    // start-up drops old duties this way); n is cut to the list's length.
+    void removeFirst(int n);
+
     // The index of the first entry whose key is `key`, or -1.
     int indexOf(const QString &key) const;
 

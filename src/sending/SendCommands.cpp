@@ -8,7 +8,7 @@ constexpr int kLineLimit = 20;
 
 } // namespace
 
-int DutyLineCount(const LineTexts &lines, const SlotStates &slotEnabled)
+int SentLineCount(const LineTexts &lines, const SlotStates &slotEnabled)
 {
     int count = lines[0].isEmpty() ? 0 : 2;
     for (int pair = 2; pair <= 8; ++pair) {
@@ -26,7 +26,7 @@ JobLines DutyJob(const LineTexts &slotTexts, const SlotStates &slotEnabled)
         const bool pairOffered = i < 2 || slotEnabled[i & ~1];
         job.Lines[i] = pairOffered ? slotTexts[i].left(kLineLimit) : QByteArray();
     }
-    job.LineCount = DutyLineCount(job.Lines, slotEnabled);
+    job.LineCount = SentLineCount(job.Lines, slotEnabled);
     return job;
 }
 

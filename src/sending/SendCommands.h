@@ -25,11 +25,11 @@ struct JobLines
 // later pair k whose first slot is enabled and whose first line holds text;
 // the last such pair decides. Empty first lines of earlier pairs and the
 // second lines play no part; pairs the slot layout does not offer are not sent.
-int DutyLineCount(const LineTexts &lines, const SlotStates &slotEnabled);
+int SentLineCount(const LineTexts &lines, const SlotStates &slotEnabled);
 
 // "Wyświetl dyżur": lines 1 and 2 from the slots whatever their state; for
 // pairs 2..8 both slots when the pair's first slot is enabled, else two empty
-// lines; the count by DutyLineCount.
+// lines; the count by SentLineCount.
 JobLines DutyJob(const LineTexts &slotTexts, const SlotStates &slotEnabled);
 
 // "Wyświetl tekst" with the dialog's four fields. Nothing is sent (nullopt)

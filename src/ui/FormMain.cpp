@@ -1,6 +1,12 @@
 #include "ui/FormMain.h"
 
+#include "board/SerialBoardPort.h"
+#include "model/DutyList.h"
+#include "model/PharmacyList.h"
+#include "sending/Clock.h"
+#include "sending/Transmission.h"
 #include "ui/BitBtn.h"
+#include "ui/ErrorBox.h"
 #include "ui/Emblem.h"
 #include "ui/Hint.h"
 #include "ui/SlotEdit.h"
@@ -10,6 +16,7 @@
 #include <QActionGroup>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -23,9 +30,11 @@ constexpr int kMarkedMargin = 5;
 
 } // namespace
 
-TFormMain::TFormMain(Clock &clock, QWidget *parent)
+TFormMain::TFormMain(const Files &files, Clock &clock, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TFormMain>())
+    , m_files(files)
+    , m_ini(files.SettingsFile)
     , m_clock(clock)
 {
     setFont(windowFont());
@@ -58,9 +67,45 @@ TFormMain::TFormMain(Clock &clock, QWidget *parent)
     }
 
     qApp->installEventFilter(this);
+
+    m_dutyList = new DutyList(this);
+    ui->ListBox2->setModel(m_dutyList);
+    // Before anything is loaded the pharmacy list holds one empty entry.
+    m_pharmacyList = new PharmacyList(this);
+    m_pharmacyList->assign({QByteArray()});
+    ui->ListBox1->setModel(m_pharmacyList);
+
+    m_port = std::make_unique<SerialBoardPort>();
+    m_transmission = new Transmission(
+        *m_port, m_clock,
+        [this] { return LinkSettings{settings.BoardKind, settings.PortNumber, settings.PortDevice}; },
+        this);
+    connect(m_transmission, &Transmission::frameFailed, this, &TFormMain::showError);
+
+    connectStartupHandlers();
+    connectSendHandlers();
+    connectAutoSendHandlers();
+    connectPharmacyHandlers();
+    connectDutyListHandlers();
+    connectOptionHandlers();
+
+    FormCreate();
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain()
+{
+    // The transmission uses the port; both go before the window's children.
+    delete m_transmission;
+    m_port.reset();
+}
+
+void TFormMain::showError(const QString &message)
+{
+    QMessageBox *box = showErrorBox(this, message);
+    // At shutdown the program ends right after: wait until the box is read.
+    if (m_destroyed)
+        box->exec();
+}
 
 void TFormMain::setUpMenu()
 {

@@ -70,6 +70,14 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
     QListView::mouseReleaseEvent(event);
 }
 
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const int before = currentIndex().row();
+    QListView::keyPressEvent(event);
+    if (currentIndex().row() != before)
+        emit selectionMovedByKey();
+}
+
 void ListBox::beginDrag()
 {
     emit dragStarted();

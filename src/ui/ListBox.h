@@ -43,11 +43,15 @@ signals:
     void mouseMove(const QPoint &pos);
     // A drag of this list is about to begin.
     void dragStarted();
+    // The user moved the selection with the keyboard (arrows, Home, End,
+    // Page Up/Down, a letter); not sent when the program selects.
+    void selectionMovedByKey();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void beginDrag();

@@ -69,6 +69,18 @@ TEST(DutyList, RemoveAtRefusesIndexesOutOfRange)
     EXPECT_EQ(keys(list), QStringList({"2024-02-01"}));
 }
 
+TEST(DutyList, RemoveFirstDropsTheOldestEntriesAndStopsAtTheEnd)
+{
+    DutyList list;
+    list.assign({makeDuty(2024, 1, 1), makeDuty(2024, 2, 1), makeDuty(2024, 3, 1)});
+    list.removeFirst(2);
+    EXPECT_EQ(keys(list), QStringList({"2024-03-01"}));
+    list.removeFirst(0);
+    EXPECT_EQ(list.count(), 1);
+    list.removeFirst(5);
+    EXPECT_EQ(list.count(), 0);
+}
+
 TEST(DutyList, ViewsSeeTheKeysAndEveryChange)
 {
     DutyList list;

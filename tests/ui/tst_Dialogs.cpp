@@ -3,6 +3,7 @@
 // of the settings dialog.
 #include "../support/ManualClock.h"
 #include "common/GuiTest.h"
+#include "common/Program.h"
 #include "ui/About.h"
 #include "ui/Dialogs.h"
 #include "ui/FormMain.h"
@@ -76,27 +77,22 @@ private:
         return m_window->findChild<T *>(QString::fromLatin1(name));
     }
 
-    std::unique_ptr<GuiTest::WorkDir> m_dir;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<TFormMain> m_window;
+    std::unique_ptr<GuiTest::Program> m_program;
+    TFormMain *m_window = nullptr;
 };
 
 // Fresh dialogs for every test: a dialog remembers where its focus was, and
 // Enter clicks the button that has the focus.
 void TestDialogs::init()
 {
-    m_dir = std::make_unique<GuiTest::WorkDir>();
-    m_clock = std::make_unique<ManualClock>();
-    m_window = std::make_unique<TFormMain>(*m_clock);
-    QVERIFY(GuiTest::showActive(m_window.get()));
-    createDialogs(*m_window);
+    m_program = std::make_unique<GuiTest::Program>();
+    m_window = &m_program->start();
 }
 
 void TestDialogs::cleanup()
 {
-    m_window.reset();
-    m_clock.reset();
-    m_dir.reset();
+    m_program.reset();
+    m_window = nullptr;
 }
 
 void TestDialogs::createdInTheirOrder()
@@ -169,7 +165,7 @@ void TestDialogs::texts()
     QFETCH(QString, control);
     QFETCH(QString, text);
 
-    GUI_FIND(QDialog, window, m_window.get(), dialog);
+    GUI_FIND(QDialog, window, m_window, dialog);
     if (control.isEmpty()) {
         QCOMPARE(window->windowTitle(), text);
         return;
@@ -224,7 +220,7 @@ void TestDialogs::modalResults()
     QFETCH(QStringList, steps);
     QFETCH(int, result);
 
-    GUI_FIND(QDialog, window, m_window.get(), dialog);
+    GUI_FIND(QDialog, window, m_window, dialog);
     answer(steps);
     QCOMPARE(window->exec(), result);
     QVERIFY(!window->isVisible());

@@ -3,6 +3,7 @@
 // focused field, the drag from the pharmacy list and the changed-duty mark.
 #include "../support/ManualClock.h"
 #include "common/GuiTest.h"
+#include "common/Program.h"
 #include "ui/BitBtn.h"
 #include "ui/FormMain.h"
 #include "ui/Hint.h"
@@ -47,26 +48,21 @@ private slots:
     void changedDutyMark();
 
 private:
-    std::unique_ptr<GuiTest::WorkDir> m_dir;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<TFormMain> m_window;
+    std::unique_ptr<GuiTest::Program> m_program;
+    TFormMain *m_window = nullptr;
 };
 
 void TestFormMain::init()
 {
-    m_dir = std::make_unique<GuiTest::WorkDir>();
-    QVERIFY(m_dir->isValid());
-    m_clock = std::make_unique<ManualClock>();
-    m_window = std::make_unique<TFormMain>(*m_clock);
-    QVERIFY(GuiTest::showActive(m_window.get()));
+    m_program = std::make_unique<GuiTest::Program>();
+    m_window = &m_program->start();
 }
 
 void TestFormMain::cleanup()
 {
     GuiTest::closeErrorBoxes();
-    m_window.reset();
-    m_clock.reset();
-    m_dir.reset();
+    m_program.reset();
+    m_window = nullptr;
 }
 
 void TestFormMain::windowHasAFixedClientArea()
@@ -82,7 +78,8 @@ void TestFormMain::windowHasAFixedClientArea()
     QFont large = QApplication::font();
     large.setPointSize(large.pointSize() * 2);
     QApplication::setFont(large);
-    TFormMain other(*m_clock);
+    GuiTest::Program second;
+    TFormMain &other = second.start();
     QApplication::setFont(QFont());
     QCOMPARE(other.centralWidget()->size(), QSize(634, 409));
     QCOMPARE(other.font().pixelSize(), m_window->font().pixelSize());
@@ -135,7 +132,7 @@ void TestFormMain::menuItems()
     QFETCH(QString, caption);
     QFETCH(QString, shortcut);
 
-    GUI_FIND(QAction, item, m_window.get(), name);
+    GUI_FIND(QAction, item, m_window, name);
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->shortcut(), QKeySequence(shortcut));
     QVERIFY(!item->isSeparator());
@@ -149,30 +146,30 @@ void TestFormMain::menuOrderAndRadioGroups()
             out << item->objectName() + (item->isSeparator() ? QStringLiteral("-") : QString());
         return out;
     };
-    GUI_FIND(QMenuBar, bar, m_window.get(), QStringLiteral("MainMenu1"));
+    GUI_FIND(QMenuBar, bar, m_window, QStringLiteral("MainMenu1"));
     QStringList menus;
     for (const QAction *menu : bar->actions())
         menus << menu->objectName();
     QCOMPARE(menus, (QStringList{"MenuDyzur", "MenuApteki", "Ustawienia1", "Pomoc1"}));
 
-    GUI_FIND(QMenu, dyzur, m_window.get(), QStringLiteral("MenuDyzur"));
+    GUI_FIND(QMenu, dyzur, m_window, QStringLiteral("MenuDyzur"));
     QCOMPARE(names(dyzur), (QStringList{"ZapiszList1", "N4-", "WyczyDyur1", "WstawDyur1",
                                         "UsuDyur1", "N1-", "Wyjcie1"}));
-    GUI_FIND(QMenu, apteki, m_window.get(), QStringLiteral("MenuApteki"));
+    GUI_FIND(QMenu, apteki, m_window, QStringLiteral("MenuApteki"));
     QCOMPARE(names(apteki), (QStringList{"DodajAptek1", "ModyfikujAptek1", "UsuAptek1",
                                          "PodwietlDat1", "N5-", "Wasnydyur1", "N7-",
                                          "Symulacja1"}));
-    GUI_FIND(QMenu, ustawienia, m_window.get(), QStringLiteral("Ustawienia1"));
+    GUI_FIND(QMenu, ustawienia, m_window, QStringLiteral("Ustawienia1"));
     QCOMPARE(names(ustawienia),
              (QStringList{"N1linianaaptek1", "N2linienaaptek1", "N3-", "N1apteka1", "N2apteki1",
                           "N3apteki1", "N4apteki1", "N5aptek1", "N6aptek1", "N7aptek1",
                           "N8aptek1", "N6-", "Zaawansowane1"}));
-    GUI_FIND(QMenu, pomoc, m_window.get(), QStringLiteral("Pomoc1"));
+    GUI_FIND(QMenu, pomoc, m_window, QStringLiteral("Pomoc1"));
     QCOMPARE(names(pomoc), (QStringList{"Pokazujpodpowiedzi1", "N2-", "Oprogramie1"}));
 
     // Hidden as designed.
-    GUI_FIND(QAction, n7, m_window.get(), QStringLiteral("N7"));
-    GUI_FIND(QAction, simulation, m_window.get(), QStringLiteral("Symulacja1"));
+    GUI_FIND(QAction, n7, m_window, QStringLiteral("N7"));
+    GUI_FIND(QAction, simulation, m_window, QStringLiteral("Symulacja1"));
     QVERIFY(!n7->isVisible());
     QVERIFY(!simulation->isVisible());
     QVERIFY(simulation->isCheckable());
@@ -189,12 +186,13 @@ void TestFormMain::menuOrderAndRadioGroups()
     QVERIFY(m_window->countGroup()->isExclusive());
     QCOMPARE(m_window->countGroup()->actions().size(), 8);
     QCOMPARE(checked(m_window->linesGroup()), QStringList{"N2linienaaptek1"});
-    QCOMPARE(checked(m_window->countGroup()), QStringList{"N1apteka1"});
-    GUI_FIND(QAction, five, m_window.get(), QStringLiteral("N5aptek1"));
+    // Start-up marks the settings' values: two pharmacies by default.
+    QCOMPARE(checked(m_window->countGroup()), QStringList{"N2apteki1"});
+    GUI_FIND(QAction, five, m_window, QStringLiteral("N5aptek1"));
     five->setChecked(true);
     QCOMPARE(checked(m_window->countGroup()), QStringList{"N5aptek1"});
 
-    GUI_FIND(QAction, hints, m_window.get(), QStringLiteral("Pokazujpodpowiedzi1"));
+    GUI_FIND(QAction, hints, m_window, QStringLiteral("Pokazujpodpowiedzi1"));
     QVERIFY(hints->isCheckable());
     QVERIFY(!hints->isChecked());
 }
@@ -224,42 +222,43 @@ void TestFormMain::buttonsAndLabels()
     QFETCH(QString, caption);
 
     if (name.startsWith(QStringLiteral("Label"))) {
-        GUI_FIND(QLabel, label, m_window.get(), name);
+        GUI_FIND(QLabel, label, m_window, name);
         QCOMPARE(label->text(), caption);
         return;
     }
-    GUI_FIND(QPushButton, button, m_window.get(), name);
+    GUI_FIND(QPushButton, button, m_window, name);
     QCOMPARE(button->text(), caption);
     QVERIFY(!button->icon().isNull());
 }
 
 void TestFormMain::fieldsListsAndSlots()
 {
-    GUI_FIND(MaskEdit, date, m_window.get(), QStringLiteral("MaskEdit1"));
+    GUI_FIND(MaskEdit, date, m_window, QStringLiteral("MaskEdit1"));
     QCOMPARE(date->editMask(), QStringLiteral("!0000-!90-90;1; "));
-    QCOMPARE(date->maskedText(), QStringLiteral("    -  -  "));
+    QCOMPARE(date->maskedText(), QStringLiteral("2024-02-15")); // today, by the test's clock
     QCOMPARE(date->font().pixelSize(), 13);
-    GUI_FIND(MaskEdit, time, m_window.get(), QStringLiteral("MaskEdit2"));
+    GUI_FIND(MaskEdit, time, m_window, QStringLiteral("MaskEdit2"));
     QCOMPARE(time->editMask(), QStringLiteral("!90:00;1; "));
-    QCOMPARE(time->maskedText(), QStringLiteral("  :  "));
+    QCOMPARE(time->maskedText(), QStringLiteral("07:00")); // the default send time
 
-    GUI_FIND(ListBox, pharmacies, m_window.get(), QStringLiteral("ListBox1"));
+    GUI_FIND(ListBox, pharmacies, m_window, QStringLiteral("ListBox1"));
     QCOMPARE(pharmacies->size(), QSize(225, 345));
     QVERIFY(pharmacies->autoDrag());
-    GUI_FIND(ListBox, duties, m_window.get(), QStringLiteral("ListBox2"));
+    GUI_FIND(ListBox, duties, m_window, QStringLiteral("ListBox2"));
     QCOMPARE(duties->size(), QSize(65, 377));
     QVERIFY(!duties->autoDrag());
 
-    GUI_FIND(QLabel, image, m_window.get(), QStringLiteral("Image1"));
+    GUI_FIND(QLabel, image, m_window, QStringLiteral("Image1"));
     QVERIFY(!image->pixmap().isNull());
-    GUI_FIND(QTimer, timer2, m_window.get(), QStringLiteral("Timer2"));
-    GUI_FIND(QTimer, timer3, m_window.get(), QStringLiteral("Timer3"));
+    GUI_FIND(QTimer, timer2, m_window, QStringLiteral("Timer2"));
+    GUI_FIND(QTimer, timer3, m_window, QStringLiteral("Timer3"));
     QVERIFY(!timer2->isActive());
-    QVERIFY(!timer3->isActive());
+    QVERIFY(timer3->isActive()); // the daily check runs from start-up on
+    QCOMPARE(timer3->interval(), 15000);
 
     // Slot 2k-1 directly above slot 2k, 21 pixels apart; pairs 48 apart.
     for (int k = 1; k <= 16; ++k) {
-        GUI_FIND(SlotEdit, slot, m_window.get(), QStringLiteral("Edit%1").arg(k));
+        GUI_FIND(SlotEdit, slot, m_window, QStringLiteral("Edit%1").arg(k));
         QCOMPARE(m_window->slot(k), slot);
         QCOMPARE(slot->size(), QSize(177, 22));
         QCOMPARE(slot->typingLimit(), 20);
@@ -283,11 +282,11 @@ void TestFormMain::hintsAreStoredAndOnlyTwoShowAsDesigned()
     shown.sort();
     QCOMPARE(shown, (QStringList{"ListBox1", "MaskEdit2"}));
 
-    GUI_FIND(QPushButton, clear, m_window.get(), QStringLiteral("BitBtn3"));
+    GUI_FIND(QPushButton, clear, m_window, QStringLiteral("BitBtn3"));
     QCOMPARE(Hint::text(clear), QStringLiteral("Kasuje Apteki w wybranym dyżurze."));
-    GUI_FIND(QPushButton, remove, m_window.get(), QStringLiteral("BitBtn10"));
+    GUI_FIND(QPushButton, remove, m_window, QStringLiteral("BitBtn10"));
     QCOMPARE(Hint::text(remove), QStringLiteral("Usuwa  wybraną aptekę z listy."));
-    GUI_FIND(MaskEdit, time, m_window.get(), QStringLiteral("MaskEdit2"));
+    GUI_FIND(MaskEdit, time, m_window, QStringLiteral("MaskEdit2"));
     QCOMPARE(time->toolTip(), QStringLiteral("Godzina automatycznego wysyłania dyżuru"));
 
     Hint::setShown(clear, true);
@@ -324,8 +323,8 @@ void TestFormMain::shortcutsWinOverTheFocusedField()
     QFETCH(int, modifiers);
     QFETCH(QString, item);
 
-    GUI_FIND(QLineEdit, edit, m_window.get(), field);
-    GUI_FIND(QAction, action, m_window.get(), item);
+    GUI_FIND(QLineEdit, edit, m_window, field);
+    GUI_FIND(QAction, action, m_window, item);
     const QString text = field == QLatin1String("MaskEdit2") ? QStringLiteral("07:05")
                          : field == QLatin1String("MaskEdit1") ? QStringLiteral("2024-02-15")
                                                                : QStringLiteral("APTEKA");
@@ -360,7 +359,7 @@ void TestFormMain::dragBeginsAfterFivePixels()
     QFETCH(QPoint, move);
     QFETCH(bool, drags);
 
-    GUI_FIND(ListBox, list, m_window.get(), QStringLiteral("ListBox1"));
+    GUI_FIND(ListBox, list, m_window, QStringLiteral("ListBox1"));
     list->setModel(new QStringListModel({QStringLiteral("APTEKA POD ORŁEM"),
                                          QStringLiteral("CENTRALNA")},
                                         list));
@@ -385,7 +384,7 @@ void TestFormMain::dragBeginsAfterFivePixels()
 
 void TestFormMain::disabledSlotIsNoDropTarget()
 {
-    GUI_FIND(ListBox, list, m_window.get(), QStringLiteral("ListBox1"));
+    GUI_FIND(ListBox, list, m_window, QStringLiteral("ListBox1"));
     ListBoxDragData fromList(list);
     const auto accepts = [&fromList](QWidget *slot) {
         QDragEnterEvent enter(slot->rect().center(), Qt::CopyAction, &fromList, Qt::LeftButton,
@@ -400,7 +399,7 @@ void TestFormMain::disabledSlotIsNoDropTarget()
 
 void TestFormMain::changedDutyMark()
 {
-    GUI_FIND(BitBtn, send, m_window.get(), QStringLiteral("BitBtn5"));
+    GUI_FIND(BitBtn, send, m_window, QStringLiteral("BitBtn5"));
     const QColor windowText = m_window->palette().color(QPalette::WindowText);
     QVERIFY(!m_window->hasChangedDutyMark());
     QCOMPARE(send->palette().color(QPalette::ButtonText), windowText);

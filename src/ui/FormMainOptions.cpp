@@ -1,0 +1,7 @@
+// The main window's menus "Ustawienia" and "Pomoc".
+
+#include "ui/FormMain.h"
+
+void TFormMain::connectOptionHandlers()
+{
+}
