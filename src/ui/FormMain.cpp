@@ -88,6 +88,7 @@ TFormMain::TFormMain(const Files &files, Clock &clock, QWidget *parent)
     connectPharmacyHandlers();
     connectDutyListHandlers();
     connectOptionHandlers();
+    connectPreviewHandlers();
 
     FormCreate();
 }

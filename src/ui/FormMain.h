@@ -229,6 +229,7 @@ private:
     void connectPharmacyHandlers();
     void connectDutyListHandlers();
     void connectOptionHandlers();
+    void connectPreviewHandlers();
 
     // Runs one job with the lines given: the send-job state filled as a
     // sender fills it, then the progress dialog shown until the job ends.
