@@ -1,0 +1,480 @@
+// The main window's start-up, its display of today's duty, the send-time
+// field, and closing: what the pharmacist finds after starting the program,
+// and that no list file is lost or overwritten by a list that was never
+// loaded from it.
+
+#include "../support/FixtureDuty.h"
+#include "common/GuiTest.h"
+#include "common/Program.h"
+#include "model/DutyList.h"
+#include "model/IniFile.h"
+#include "model/PharmacyList.h"
+#include "ui/FormMain.h"
+#include "ui/Hint.h"
+#include "ui/ListBox.h"
+#include "ui/MaskEdit.h"
+#include "ui/ModalDialog.h"
+#include "ui/SlotEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+using GuiTest::Program;
+
+namespace {
+
+QString dateText(const TFormMain &window)
+{
+    return window.findChild<MaskEdit *>(QStringLiteral("MaskEdit1"))->maskedText();
+}
+
+QString timeText(const TFormMain &window)
+{
+    return window.findChild<MaskEdit *>(QStringLiteral("MaskEdit2"))->maskedText();
+}
+
+int selectedDuty(const TFormMain &window)
+{
+    return window.findChild<ListBox *>(QStringLiteral("ListBox2"))->itemIndex();
+}
+
+QStringList keys(const TFormMain &window)
+{
+    const auto &all = window.dutyList().keys();
+    return QStringList(all.begin(), all.end());
+}
+
+int enabledSlots(const TFormMain &window)
+{
+    int count = 0;
+    for (int k = 1; k <= 16; ++k)
+        count += window.slot(k)->isEnabled() ? 1 : 0;
+    return count;
+}
+
+// Answers the next modal dialog by clicking its button `name`.
+void answerWith(const QString &name)
+{
+    GuiTest::answerNextModal([name](QWidget *modal) {
+        auto *button = modal->findChild<QPushButton *>(name);
+        QVERIFY2(button, qPrintable(name));
+        button->click();
+    });
+}
+
+std::vector<DutyRecord> threeDuties()
+{
+    return {makeDuty(2024, 1, 1, "STYCZEN"), makeDuty(2024, 2, 1, "LUTY"),
+            makeDuty(2024, 3, 1, "MARZEC")};
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { GuiTest::closeErrorBoxes(); }
+
+    void showsTheDutyThatAppliesToday_data();
+    void showsTheDutyThatAppliesToday();
+    void withoutAnyFilesStartsEmptyAndCreatesTheSettings();
+    void prunesDutiesLongBeforeTodayAndAsksToSave();
+    void scrollingBoardForcesTwoLinesPerPharmacy();
+    void layoutFollowsTheSettings_data();
+    void layoutFollowsTheSettings();
+    void showsTheStoredSendTime_data();
+    void showsTheStoredSendTime();
+    void invalidSendTimeIsReportedAndTheRestStillStarts();
+    void sendTimeFieldStoresWhatIsTyped_data();
+    void sendTimeFieldStoresWhatIsTyped();
+    void showingADutyTakesItsOwnDutyFlag();
+    void clearingEmptiesDisabledSlotsAndKeepsTheMark();
+
+    void closePromptAnswers_data();
+    void closePromptAnswers();
+    void shutdownStoresSendTimeAndPharmacyList();
+    void missingPharmacyListIsCreatedEmptyAtShutdown();
+    void unreadablePharmacyListIsNeverOverwritten();
+    void shortDutyFileLoadsWholeRecordsAndIsNeverOverwritten();
+    void failedSaveKeepsTheWindowOpen();
+};
+
+void TestStartup::showsTheDutyThatAppliesToday_data()
+{
+    QTest::addColumn<QString>("today");
+    QTest::addColumn<int>("exactDateOnly");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("line1");
+
+    QTest::newRow("from its date on") << "2024-02-15" << 0 << 1 << "2024-02-01" << "LUTY";
+    QTest::newRow("only on its date, none today") << "2024-02-15" << 1 << -1 << "2024-02-15" << "";
+    QTest::newRow("only on its date, today") << "2024-03-01" << 1 << 2 << "2024-03-01" << "MARZEC";
+    QTest::newRow("all in the future") << "2023-12-31" << 0 << 0 << "2024-01-01" << "STYCZEN";
+}
+
+void TestStartup::showsTheDutyThatAppliesToday()
+{
+    QFETCH(QString, today);
+    QFETCH(int, exactDateOnly);
+    QFETCH(int, selected);
+    QFETCH(QString, date);
+    QFETCH(QString, line1);
+
+    Program program(QDateTime(QDate::fromString(today, Qt::ISODate), QTime(10, 0)));
+    program.writeIni("[dyzur]\r\nzgodny=" + QByteArray::number(exactDateOnly) + "\r\n");
+    program.writeDuties(threeDuties());
+    TFormMain &window = program.start();
+
+    QCOMPARE(selectedDuty(window), selected);
+    QCOMPARE(dateText(window), date);
+    QCOMPARE(window.slot(1)->text(), line1);
+    QVERIFY(window.ListSaved);
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+}
+
+void TestStartup::withoutAnyFilesStartsEmptyAndCreatesTheSettings()
+{
+    Program program;
+    TFormMain &window = program.start();
+
+    QVERIFY2(GuiTest::closeErrorBoxes().isEmpty(), "a new installation is no error");
+    QCOMPARE(window.dutyList().count(), 0);
+    QCOMPARE(window.pharmacyList().count(), 0);
+    QCOMPARE(selectedDuty(window), -1);
+    QCOMPARE(dateText(window), QStringLiteral("2024-02-15"));
+    QCOMPARE(timeText(window), QStringLiteral("07:00"));
+    QCOMPARE(enabledSlots(window), 4); // two pharmacies of two lines
+    QVERIFY(window.ListSaved);
+    QCOMPARE(program.read(QStringLiteral("apteka.ini")),
+             QByteArray("[apteki]\r\ntryb=2\r\nilosc=2\r\n"));
+
+    // The hints as set at start-up: the pharmacy list shows its own, the
+    // duty list and the labels none; the menu mark is off.
+    auto *pharmacies = window.findChild<QWidget *>(QStringLiteral("ListBox1"));
+    QVERIFY(Hint::isShown(pharmacies));
+    for (const char *name : {"ListBox2", "Label1", "Label2", "Label3", "Label4"})
+        QVERIFY2(!Hint::isShown(window.findChild<QWidget *>(QString::fromLatin1(name))), name);
+    QVERIFY(!window.findChild<QAction *>(QStringLiteral("Pokazujpodpowiedzi1"))->isChecked());
+}
+
+void TestStartup::prunesDutiesLongBeforeTodayAndAsksToSave()
+{
+    Program program(QDateTime(QDate(2024, 12, 31), QTime(8, 0)));
+    program.writeIni("[dyzur]\r\nzgodny=0\r\n");
+    std::vector<DutyRecord> duties;
+    for (int i = 0; i < 25; ++i)
+        duties.push_back(makeDuty(2024, 1 + i / 28 * 1, 1 + i % 28)); // January 1-25
+    program.writeDuties(duties);
+    const QByteArray fileBefore = program.read(QStringLiteral("lista.dyz"));
+    TFormMain &window = program.start();
+
+    QCOMPARE(window.dutyList().count(), 11);
+    QCOMPARE(window.dutyList().key(0), QStringLiteral("2024-01-15"));
+    QCOMPARE(selectedDuty(window), 10);
+    QCOMPARE(dateText(window), QStringLiteral("2024-01-25"));
+    QVERIFY(!window.ListSaved);
+    QCOMPARE(program.read(QStringLiteral("lista.dyz")), fileBefore); // only a save changes it
+
+    answerWith(QStringLiteral("Button2")); // "Nie"
+    QVERIFY(program.close());
+    QCOMPARE(program.read(QStringLiteral("lista.dyz")), fileBefore);
+}
+
+void TestStartup::scrollingBoardForcesTwoLinesPerPharmacy()
+{
+    Program program;
+    program.writeIni("[apteki]\r\ntryb=1\r\nilosc=3\r\n[wyswietlacz]\r\nprzesuwany=1\r\n");
+    TFormMain &window = program.start();
+
+    auto *oneLine = window.findChild<QAction *>(QStringLiteral("N1linianaaptek1"));
+    auto *twoLines = window.findChild<QAction *>(QStringLiteral("N2linienaaptek1"));
+    QVERIFY(!oneLine->isEnabled());
+    QVERIFY(twoLines->isChecked());
+    QVERIFY(window.findChild<QAction *>(QStringLiteral("N3apteki1"))->isChecked());
+    QCOMPARE(window.settings.LinesPerPharmacy, 2);
+    QCOMPARE(enabledSlots(window), 6);
+    QCOMPARE(program.iniValue("apteki", "tryb"), QStringLiteral("2"));
+}
+
+void TestStartup::layoutFollowsTheSettings_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("enabled");
+    QTest::newRow("3 of 1 line") << QByteArray("tryb=1\r\nilosc=3") << 4;
+    QTest::newRow("3 of 2 lines") << QByteArray("tryb=2\r\nilosc=3") << 6;
+    QTest::newRow("8 of 2 lines") << QByteArray("tryb=2\r\nilosc=8") << 16;
+    QTest::newRow("9 of 2 lines") << QByteArray("tryb=2\r\nilosc=9") << 0;
+}
+
+void TestStartup::layoutFollowsTheSettings()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, enabled);
+    Program program;
+    program.writeIni("[apteki]\r\n" + ini + "\r\n");
+    TFormMain &window = program.start();
+    QCOMPARE(enabledSlots(window), enabled);
+    for (int k = 1; k <= enabled; ++k)
+        QVERIFY(window.slot(k)->isEnabled());
+}
+
+void TestStartup::showsTheStoredSendTime_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("7:05") << QByteArray("godzina=7\r\nminuta=5") << "07:05";
+    QTest::newRow("23:59") << QByteArray("godzina=23\r\nminuta=59") << "23:59";
+    QTest::newRow("hour of 100 shows its first two digits") << QByteArray("godzina=100") << "10:00";
+}
+
+void TestStartup::showsTheStoredSendTime()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, shown);
+    Program program;
+    program.writeIni("[dyzur]\r\n" + ini + "\r\n");
+    TFormMain &window = program.start();
+    QCOMPARE(timeText(window), shown);
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+}
+
+void TestStartup::invalidSendTimeIsReportedAndTheRestStillStarts()
+{
+    Program program;
+    program.writeIni("[dyzur]\r\ngodzina=24\r\nzgodny=0\r\n");
+    program.writeDuties(threeDuties());
+    TFormMain &window = program.start();
+
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"'24:00' is not a valid time."});
+    // Shown clamped, and everything after it done: date, layout, today's duty.
+    QCOMPARE(timeText(window), QStringLiteral("23:00"));
+    QCOMPARE(selectedDuty(window), 1);
+    QCOMPARE(enabledSlots(window), 4);
+    // So shutdown stores the clamped time, not 00:00.
+    QVERIFY(program.close());
+    QCOMPARE(program.iniValue("dyzur", "godzina"), QStringLiteral("23"));
+    QCOMPARE(program.iniValue("dyzur", "minuta"), QStringLiteral("0"));
+}
+
+void TestStartup::sendTimeFieldStoresWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::newRow("blank, 7, colon, 0, 5") << " 705" << "07:05" << "7" << "5";
+    QTest::newRow("99:99") << "9999" << "23:59" << "23" << "59";
+    QTest::newRow("12:30") << "1230" << "12:30" << "12" << "30";
+}
+
+void TestStartup::sendTimeFieldStoresWhatIsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+
+    Program program;
+    TFormMain &window = program.start();
+    auto *field = window.findChild<MaskEdit *>(QStringLiteral("MaskEdit2"));
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    field->home(false);
+    GuiTest::typeText(field, typed);
+    window.slot(1)->setFocus(); // leaving the field stores the time
+    QTRY_COMPARE(timeText(window), shown);
+    QCOMPARE(window.settings.SendHour, hour.toInt());
+    QCOMPARE(program.iniValue("dyzur", "godzina"), hour);
+    QCOMPARE(program.iniValue("dyzur", "minuta"), minute);
+}
+
+void TestStartup::showingADutyTakesItsOwnDutyFlag()
+{
+    Program program;
+    program.writeIni("[dyzur]\r\nzgodny=0\r\n");
+    DutyRecord own = makeDuty(2024, 2, 1, "DY\xAFUR W\xA3" "ASNY");
+    own.OwnDuty = 1;
+    own.setLine(9, "BEYOND THE LAYOUT");
+    program.writeDuties({makeDuty(2024, 1, 1, "ZWYKLY"), own});
+    TFormMain &window = program.start();
+    auto *ownDuty = window.findChild<QPushButton *>(QStringLiteral("BitBtn7"));
+
+    QCOMPARE(selectedDuty(window), 1);
+    QCOMPARE(window.EditedOwnDuty, quint8(1));
+    QVERIFY(!ownDuty->isEnabled());
+    QCOMPARE(window.slot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
+    QCOMPARE(window.slot(9)->text(), QStringLiteral("BEYOND THE LAYOUT")); // disabled slots show it too
+    QVERIFY(!window.slot(9)->isEnabled());
+
+    auto *list = window.findChild<ListBox *>(QStringLiteral("ListBox2"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QCOMPARE(dateText(window), QStringLiteral("2024-01-01"));
+    QCOMPARE(window.EditedOwnDuty, quint8(0));
+    QVERIFY(ownDuty->isEnabled());
+    QCOMPARE(window.slot(9)->text(), QString());
+
+    // Moving the selection with the keyboard shows the duty too.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(dateText(window), QStringLiteral("2024-02-01"));
+    QCOMPARE(window.EditedOwnDuty, quint8(1));
+}
+
+void TestStartup::clearingEmptiesDisabledSlotsAndKeepsTheMark()
+{
+    Program program;
+    TFormMain &window = program.start();
+    for (int k = 1; k <= 16; ++k)
+        window.slot(k)->setText(QStringLiteral("LINE %1").arg(k));
+    window.EditedOwnDuty = 1;
+    window.setChangedDutyMark(true);
+
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("WyczyDyur1")));
+    for (int k = 1; k <= 16; ++k)
+        QVERIFY(window.slot(k)->text().isEmpty());
+    QCOMPARE(window.EditedOwnDuty, quint8(0));
+    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("BitBtn7"))->isEnabled());
+    QVERIFY(window.hasChangedDutyMark());
+}
+
+void TestStartup::closePromptAnswers_data()
+{
+    QTest::addColumn<QString>("answer"); // a button, or "Escape"
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Tak saves and closes") << "Button1" << true << true;
+    QTest::newRow("Nie closes unsaved") << "Button2" << true << false;
+    QTest::newRow("Anuluj keeps the window") << "Button3" << false << false;
+    QTest::newRow("Escape keeps the window") << "Escape" << false << false;
+}
+
+void TestStartup::closePromptAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+
+    Program program;
+    program.writeDuties({makeDuty(2024, 1, 1, "A"), makeDuty(2024, 2, 1, "B")});
+    TFormMain &window = program.start();
+    window.dutyList().removeAt(0);
+    window.ListSaved = false;
+
+    GuiTest::answerNextModal([answer](QWidget *modal) {
+        QCOMPARE(modal->objectName(), QStringLiteral("PotwZapis"));
+        if (answer == QLatin1String("Escape"))
+            QTest::keyClick(modal, Qt::Key_Escape);
+        else
+            modal->findChild<QPushButton *>(answer)->click();
+    });
+    QCOMPARE(program.close(), closes);
+    QCOMPARE(window.isVisible(), !closes);
+    QCOMPARE(program.read(QStringLiteral("lista.dyz")).size(), saved ? 352 : 704);
+    QCOMPARE(window.ListSaved, closes);
+}
+
+void TestStartup::shutdownStoresSendTimeAndPharmacyList()
+{
+    Program program;
+    program.writeIni("[dyzur]\r\ngodzina=6\r\nminuta=45\r\n; a comment kept\r\n");
+    program.writePharmacies({"ZIELONA", "APTEKA POD LWEM"});
+    TFormMain &window = program.start();
+    QCOMPARE(window.pharmacyList().count(), 2);
+    QVERIFY(program.close());
+
+    QCOMPARE(program.read(QStringLiteral("lista.apt")), QByteArray("APTEKA POD LWEM\r\nZIELONA\r\n"));
+    QCOMPARE(program.iniValue("dyzur", "godzina"), QStringLiteral("6"));
+    QCOMPARE(program.iniValue("dyzur", "minuta"), QStringLiteral("45"));
+    QVERIFY(program.read(QStringLiteral("apteka.ini")).contains("; a comment kept\r\n"));
+}
+
+void TestStartup::missingPharmacyListIsCreatedEmptyAtShutdown()
+{
+    Program program;
+    program.start();
+    QVERIFY(program.close());
+    QVERIFY(QFile::exists(program.path(QStringLiteral("lista.apt"))));
+    QCOMPARE(program.read(QStringLiteral("lista.apt")), QByteArray());
+}
+
+void TestStartup::unreadablePharmacyListIsNeverOverwritten()
+{
+    Program program;
+    program.writeDuties(threeDuties());
+    // A folder where the file should be cannot be read as a list, whoever runs the test.
+    QVERIFY(QDir(program.path(QString())).mkdir(QStringLiteral("lista.apt")));
+    TFormMain &window = program.start();
+
+    const QStringList errors = GuiTest::closeErrorBoxes();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().startsWith(QStringLiteral("Cannot open file ")), qPrintable(errors.front()));
+    // The other steps still ran.
+    QCOMPARE(window.dutyList().count(), 3);
+    QCOMPARE(dateText(window), QStringLiteral("2024-02-15"));
+    QCOMPARE(enabledSlots(window), 4);
+
+    QString shutdownMessage;
+    GuiTest::answerNextModal([&shutdownMessage](QWidget *modal) {
+        shutdownMessage = static_cast<QMessageBox *>(modal)->text();
+        static_cast<QMessageBox *>(modal)->accept();
+    });
+    QVERIFY(program.close());
+    QVERIFY(shutdownMessage.contains(QStringLiteral("lista.apt")));
+    QVERIFY(QFileInfo(program.path(QStringLiteral("lista.apt"))).isDir());
+}
+
+void TestStartup::shortDutyFileLoadsWholeRecordsAndIsNeverOverwritten()
+{
+    Program program;
+    QByteArray bytes = dutyFileOf({makeDuty(2024, 2, 1, "A"), makeDuty(2024, 1, 1, "B")});
+    bytes += QByteArray(10, 'x');
+    program.writeFile(QStringLiteral("lista.dyz"), bytes);
+    TFormMain &window = program.start();
+
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"Read beyond end of file."});
+    QCOMPARE(keys(window), (QStringList{"2024-01-01", "2024-02-01"}));
+    QVERIFY(!window.ListSaved);
+
+    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn4"))); // "Zapisz listę"
+    const QStringList refused = GuiTest::closeErrorBoxes();
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(refused.front().contains(QStringLiteral("lista.dyz")), qPrintable(refused.front()));
+    QCOMPARE(program.read(QStringLiteral("lista.dyz")), bytes);
+
+    // "Tak" cannot save either, so the window stays open; "Nie" then closes.
+    answerWith(QStringLiteral("Button1"));
+    QVERIFY(!program.close());
+    GuiTest::closeErrorBoxes();
+    answerWith(QStringLiteral("Button2"));
+    QVERIFY(program.close());
+    QCOMPARE(program.read(QStringLiteral("lista.dyz")), bytes);
+}
+
+void TestStartup::failedSaveKeepsTheWindowOpen()
+{
+    Program program;
+    program.writeDuties(threeDuties());
+    TFormMain &window = program.start();
+    window.dutyList().removeAt(0);
+    window.ListSaved = false;
+    // The list file's place is taken by a folder after start-up: saving fails.
+    QVERIFY(QFile::remove(program.path(QStringLiteral("lista.dyz"))));
+    QVERIFY(QDir(program.path(QString())).mkdir(QStringLiteral("lista.dyz")));
+
+    answerWith(QStringLiteral("Button1")); // "Tak"
+    QVERIFY(!program.close());
+    const QStringList errors = GuiTest::closeErrorBoxes();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(QStringLiteral("lista.dyz")), qPrintable(errors.front()));
+    QVERIFY(!window.ListSaved);
+    QVERIFY(window.isVisible());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_Startup.moc"
