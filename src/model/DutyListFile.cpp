@@ -5,6 +5,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+FileResult parseDutyList(QByteArrayView bytes, std::vector<DutyRecord> &records)
+{
+    const qsizetype whole = bytes.size() / DutyRecordSize;
+    records.reserve(records.size() + static_cast<size_t>(whole));
+    for (qsizetype i = 0; i < whole; ++i)
+        records.push_back(decodeDutyRecord(bytes.sliced(i * DutyRecordSize, DutyRecordSize)));
+
+    if (bytes.size() % DutyRecordSize != 0)
+        return FileResult::failure(QStringLiteral("Read beyond end of file"));
+    return FileResult::success();
+}
+
 FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records)
 {
     if (!QFileInfo::exists(path))
@@ -19,14 +31,7 @@ FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records)
     if (file.error() != QFileDevice::NoError)
         return FileResult::failure(QStringLiteral("File access denied"));
 
-    const qsizetype whole = bytes.size() / DutyRecordSize;
-    records.reserve(records.size() + static_cast<size_t>(whole));
-    for (qsizetype i = 0; i < whole; ++i)
-        records.push_back(decodeDutyRecord(QByteArrayView(bytes).sliced(i * DutyRecordSize, DutyRecordSize)));
-
-    if (bytes.size() % DutyRecordSize != 0)
-        return FileResult::failure(QStringLiteral("Read beyond end of file"));
-    return FileResult::success();
+    return parseDutyList(bytes, records);
 }
 
 FileResult saveDutyList(const QString &path, const DutyList &list)

@@ -4,12 +4,20 @@
 #include "model/DutyRecord.h"
 #include "model/FileResult.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
 
 // The duty list file lista.dyz: DutyRecords of DutyRecordSize bytes one after
 // another, no header (the record layout is in DutyRecord.h).
+
+// Appends the records of a lista.dyz image, in file order, to `records`: every
+// whole record; a last piece shorter than a record fails with "Read beyond end
+// of file" after the whole records before it have been appended. Empty bytes
+// append nothing. This is the one reader of the format; loadDutyList reads the
+// file whole and hands it here.
+FileResult parseDutyList(QByteArrayView bytes, std::vector<DutyRecord> &records);
 
 // Appends the file's records, in file order, to `records`.
 //

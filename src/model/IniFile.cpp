@@ -111,6 +111,42 @@ std::optional<QByteArray> readWhole(const QString &path)
 
 } // namespace
 
+QByteArray iniReadString(QByteArrayView text, QByteArrayView section, QByteArrayView key,
+                         const QByteArray &defaultValue)
+{
+    const Place place = locate(text.toByteArray(), section, key);
+    if (place.keyLine < 0)
+        return defaultValue;
+    const TextLine &line = place.lines[static_cast<size_t>(place.keyLine)];
+    const QByteArrayView value =
+        QByteArrayView(place.text).sliced(place.valueBegin, line.end - place.valueBegin);
+    const QByteArrayView kept = trimmed(value);
+    return kept.first(qMin(kept.size(), kMaxValueLength)).toByteArray();
+}
+
+QByteArray iniWithString(QByteArray text, QByteArrayView section, QByteArrayView key,
+                         const QByteArray &value)
+{
+    Place place = locate(std::move(text), section, key);
+    QByteArray &out = place.text;
+    if (place.keyLine >= 0) {
+        const TextLine &line = place.lines[static_cast<size_t>(place.keyLine)];
+        out.replace(place.valueBegin, line.end - place.valueBegin, value);
+    } else if (place.sectionLine >= 0) {
+        const TextLine &after = place.lines[static_cast<size_t>(place.lastKeyLine)];
+        QByteArray added;
+        if (after.next == after.end)
+            added += "\r\n"; // the line was the file's last and had no line end
+        added += key.toByteArray() + '=' + value + "\r\n";
+        out.insert(after.next, added);
+    } else {
+        if (!out.isEmpty() && !out.endsWith('\r') && !out.endsWith('\n'))
+            out += "\r\n";
+        out += '[' + section.toByteArray() + "]\r\n" + key.toByteArray() + '=' + value + "\r\n";
+    }
+    return std::move(out);
+}
+
 IniFile::IniFile(QString path)
     : m_path(std::move(path))
 {
@@ -119,17 +155,10 @@ IniFile::IniFile(QString path)
 QByteArray IniFile::readString(QByteArrayView section, QByteArrayView key,
                                const QByteArray &defaultValue) const
 {
-    std::optional<QByteArray> text = readWhole(m_path);
+    const std::optional<QByteArray> text = readWhole(m_path);
     if (!text)
         return defaultValue;
-    const Place place = locate(std::move(*text), section, key);
-    if (place.keyLine < 0)
-        return defaultValue;
-    const TextLine &line = place.lines[static_cast<size_t>(place.keyLine)];
-    const QByteArrayView value =
-        QByteArrayView(place.text).sliced(place.valueBegin, line.end - place.valueBegin);
-    const QByteArrayView kept = trimmed(value);
-    return kept.first(qMin(kept.size(), kMaxValueLength)).toByteArray();
+    return iniReadString(*text, section, key, defaultValue);
 }
 
 qint32 IniFile::readInteger(QByteArrayView section, QByteArrayView key, qint32 defaultValue) const
@@ -149,25 +178,7 @@ FileResult IniFile::writeString(QByteArrayView section, QByteArrayView key, cons
         text = std::move(*existing);
     }
 
-    Place place = locate(std::move(text), section, key);
-    QByteArray &out = place.text;
-    if (place.keyLine >= 0) {
-        const TextLine &line = place.lines[static_cast<size_t>(place.keyLine)];
-        out.replace(place.valueBegin, line.end - place.valueBegin, value);
-    } else if (place.sectionLine >= 0) {
-        const TextLine &after = place.lines[static_cast<size_t>(place.lastKeyLine)];
-        QByteArray added;
-        if (after.next == after.end)
-            added += "\r\n"; // the line was the file's last and had no line end
-        added += key.toByteArray() + '=' + value + "\r\n";
-        out.insert(after.next, added);
-    } else {
-        if (!out.isEmpty() && !out.endsWith('\r') && !out.endsWith('\n'))
-            out += "\r\n";
-        out += '[' + section.toByteArray() + "]\r\n" + key.toByteArray() + '=' + value + "\r\n";
-    }
-
-    if (!writeFileSafely(m_path, out).ok())
+    if (!writeFileSafely(m_path, iniWithString(std::move(text), section, key, value)).ok())
         return refused;
     return FileResult::success();
 }

@@ -38,6 +38,17 @@
 // A value that begins or ends with blanks reads back without them, and one
 // that holds CR or LF would break its line: callers write neither (the
 // own-duty texts store their spaces as "~" for this reason).
+// The rules above on the text of an INI file held in memory; IniFile reads or
+// writes the file whole and hands its text to these, so there is one parser.
+//
+// iniReadString gives the key's value, or `defaultValue` when the section or
+// the key is missing. iniWithString gives the text with key=value stored as a
+// write stores it (an empty text is a missing file).
+QByteArray iniReadString(QByteArrayView text, QByteArrayView section, QByteArrayView key,
+                         const QByteArray &defaultValue);
+QByteArray iniWithString(QByteArray text, QByteArrayView section, QByteArrayView key,
+                         const QByteArray &value);
+
 class IniFile
 {
 public:
