@@ -1,0 +1,664 @@
+// The daily automatic send as the running program makes it: the program is
+// started in a temporary folder with its board on a pseudo-terminal, the
+// test's clock is moved on 15 seconds at a time and the check runs at each
+// step as Timer3 runs it; what reaches the board is read from the line and
+// the day recorded from the settings file.
+#include "board/Frame.h"
+#include "common/GuiTest.h"
+#include "common/Program.h"
+#include "model/Cp1250.h"
+#include "model/DutyList.h"
+#include "sending/Transmission.h"
+#include "support/FixtureDuty.h"
+#include "support/Pty.h"
+#include "ui/FormMain.h"
+#include "ui/FormProcent.h"
+#include "ui/ListBox.h"
+#include "ui/MaskEdit.h"
+#include "ui/SlotEdit.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kCheckSeconds = 15;
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The settings file of a test, [wyswietlacz] urzadzenie pointing at the pty.
+struct Ini
+{
+    int tryb = 2;
+    int ilosc = 2;
+    int przesuwany = 0;
+    QByteArray godzina = "7";
+    QByteArray minuta = "0";
+    int czasowo = 1;
+    int zgodny = 0;
+    QByteArray ostatni = "2024-02-14";
+
+    QByteArray text(const QString &device) const
+    {
+        return "[apteki]\r\ntryb=" + QByteArray::number(tryb) + "\r\nilosc="
+               + QByteArray::number(ilosc) + "\r\n[wyswietlacz]\r\nprzesuwany="
+               + QByteArray::number(przesuwany) + "\r\nurzadzenie=" + device.toLocal8Bit()
+               + "\r\n[dyzur]\r\ngodzina=" + godzina + "\r\nminuta=" + minuta
+               + "\r\nczasowo=" + QByteArray::number(czasowo) + "\r\nzgodny="
+               + QByteArray::number(zgodny) + "\r\nostatni=" + ostatni + "\r\n";
+    }
+};
+
+DutyRecord duty(const char *date, std::initializer_list<const char *> lines, quint8 ownDuty = 0)
+{
+    const QDate day = QDate::fromString(QString::fromLatin1(date), Qt::ISODate);
+    DutyRecord record = makeDuty(day.year(), day.month(), day.day());
+    int k = 1;
+    for (const char *line : lines)
+        record.setLine(k++, Cp1250::fromUnicode(QString::fromUtf8(line)));
+    record.OwnDuty = ownDuty;
+    return record;
+}
+
+// Two pharmacies of two lines each.
+DutyRecord twoPharmacies(const char *date)
+{
+    return duty(date, {"APTEKA POD ORŁEM", "UL. DŁUGA 1", "APTEKA CENTRALNA", "RYNEK 5"});
+}
+
+// The frames of one pass over `record`'s lines: frames 1..frames.
+QByteArray passBytes(const DutyRecord &record, int frames, quint8 boardKind, FrameHeaderKind kind)
+{
+    BoardLines lines;
+    for (int k = 1; k <= 16; ++k)
+        lines[k - 1] = record.line(k);
+    QByteArray bytes;
+    for (int n = 1; n <= frames; ++n)
+        bytes += BuildFrame(lines, boardKind, kind, record.OwnDuty, quint8(n));
+    return bytes;
+}
+
+// An automatic send on the line: every frame with the initialisation header,
+// then every frame with the data header.
+QByteArray autoSendBytes(const DutyRecord &record, int frames, quint8 boardKind = 0)
+{
+    return passBytes(record, frames, boardKind, FrameHeaderKind::Initialisation)
+           + passBytes(record, frames, boardKind, FrameHeaderKind::Data);
+}
+
+// The headers of the frames in `bytes`, in hex: six header bytes, then the
+// text up to the end byte (a text never holds the end byte).
+QStringList headers(const QByteArray &bytes)
+{
+    QStringList out;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype end = bytes.indexOf(kFrameEnd, at + kFrameHeaderLength);
+        out << QString::fromLatin1(bytes.mid(at, kFrameHeaderLength).toHex());
+        if (end < 0)
+            break;
+        at = end + 1;
+    }
+    return out;
+}
+
+// Every job the transmission ends, as "<clock time> <I|D><frames>" (I: the
+// initialisation header, D: the data header), with what the progress dialog
+// showed and the pace it ran at.
+struct PassLog
+{
+    PassLog(TFormMain &window, const ManualClock &clock)
+    {
+        Transmission &transmission = window.transmission();
+        const auto *timer1 = transmission.findChild<QTimer *>(QStringLiteral("Timer1"));
+        const TFormProcent *dialog = window.dialogs().FormProcent;
+        QObject::connect(&transmission, &Transmission::finished, &transmission,
+                         [this, &transmission, &clock, timer1, dialog] {
+                             const SendJob &job = transmission.job();
+                             passes << clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss "))
+                                           + (job.DataHeader ? u'D' : u'I')
+                                           + QString::number(job.LineCount);
+                             texts << dialog->windowTitle() + u'|' + dialog->Label1()->text();
+                             paces << timer1->interval();
+                         });
+    }
+
+    QStringList passes;
+    QStringList texts;
+    QList<int> paces;
+};
+
+// The passes of automatic sends made at these clock times, `frames` each.
+QStringList autoSendsAt(const QStringList &times, int frames)
+{
+    QStringList passes;
+    for (const QString &time : times) {
+        passes << time + QStringLiteral(" I") + QString::number(frames);
+        passes << time + QStringLiteral(" D") + QString::number(frames);
+    }
+    return passes;
+}
+
+} // namespace
+
+class TestAutoSend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sendsAtTheSetMinuteOnceADay();
+    void dayByDay_data();
+    void dayByDay();
+    void movingTheSetTime_data();
+    void movingTheSetTime();
+    void picksTodaysDuty_data();
+    void picksTodaysDuty();
+    void noDutyTodaySendsNothingUntilTheNextDuePeriod();
+    void sendsOnlyThePairsTheLayoutOffers_data();
+    void sendsOnlyThePairsTheLayoutOffers();
+    void emptyFirstLinesGiveTwoEmptyPasses();
+    void unwritableSettingsFileSendsNothing();
+    void sendDueDuringAManualSendFollowsIt();
+    void runsOnTimer3();
+    void twoWeeksOfTicks();
+
+private:
+    // Writes the files and starts the program at `now`; the daily check is
+    // then run by tickUntil() instead of Timer3, and the program's timers are
+    // sped up 1000 times.
+    TFormMain &start(const QDateTime &now, const Ini &ini, const std::vector<DutyRecord> &duties);
+    // Runs the check every 15 seconds of program time up to `end`.
+    void tickUntil(const QDateTime &end);
+    // Everything that has come down the line since the last call.
+    QByteArray line(qsizetype atLeast = 0);
+
+    std::unique_ptr<Pty> m_pty;
+    std::unique_ptr<GuiTest::Program> m_program;
+    TFormMain *m_window = nullptr;
+    std::unique_ptr<PassLog> m_log;
+};
+
+void TestAutoSend::init()
+{
+    m_pty = std::make_unique<Pty>();
+    QVERIFY(m_pty->isValid());
+}
+
+void TestAutoSend::cleanup()
+{
+    GuiTest::closeErrorBoxes();
+    m_log.reset();
+    m_program.reset();
+    m_window = nullptr;
+    m_pty.reset();
+}
+
+TFormMain &TestAutoSend::start(const QDateTime &now, const Ini &ini,
+                               const std::vector<DutyRecord> &duties)
+{
+    m_program = std::make_unique<GuiTest::Program>(now);
+    m_program->writeIni(ini.text(m_pty->slavePath()));
+    m_program->writeDuties(duties);
+    m_program->writePharmacies({});
+    m_window = &m_program->start();
+    m_window->Timer3->stop();
+    m_program->clock().setSpeedup(1000);
+    m_log = std::make_unique<PassLog>(*m_window, m_program->clock());
+    return *m_window;
+}
+
+void TestAutoSend::tickUntil(const QDateTime &end)
+{
+    ManualClock &clock = m_program->clock();
+    while (clock.now().addSecs(kCheckSeconds) <= end) {
+        clock.advanceSeconds(kCheckSeconds);
+        m_window->Timer3Timer();
+    }
+}
+
+QByteArray TestAutoSend::line(qsizetype atLeast)
+{
+    return atLeast > 0 ? m_pty->readAtLeast(atLeast) : m_pty->read();
+}
+
+// Started at 06:50 with the last send yesterday: the first check of 07:00
+// sends both passes of today's duty, the other checks of that minute and of
+// the day do not, and the next morning's 07:00 sends again.
+void TestAutoSend::sendsAtTheSetMinuteOnceADay()
+{
+    const DutyRecord today = twoPharmacies("2024-02-01");
+    start(at("2024-02-15 06:50:00"), Ini{}, {today});
+
+    tickUntil(at("2024-02-15 06:59:45"));
+    QVERIFY(m_log->passes.isEmpty());
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
+
+    tickUntil(at("2024-02-15 07:00:00"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 4));
+    const QByteArray expected = autoSendBytes(today, 4);
+    const QByteArray received = line(expected.size());
+    QCOMPARE(received, expected);
+    QCOMPARE(headers(received),
+             (QStringList{"eeeeeeeeee01", "eeeeeeeeee02", "eeeeeeeeee03", "eeeeeeeeee04",
+                          "fafbfcfdfe01", "fafbfcfdfe02", "fafbfcfdfe03", "fafbfcfdfe04"}));
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-15"));
+    QCOMPARE(m_log->texts, (QStringList{"Inicjalizaja|Trwa przygotowanie do wysyłania",
+                                        "Wysyłanie|Proszę czekać trwa wysyłanie"}));
+    QCOMPARE(m_log->paces, (QList<int>{1, 1})); // 1000 ms, sped up
+    QCOMPARE(m_window->dialogs().FormProcent->ProgressBar1()->value(), 0);
+    // What start-up read stays in memory; the run remembers the send itself.
+    QCOMPARE(m_window->settings.LastSentDate, QStringLiteral("2024-02-14"));
+    QVERIFY(m_window->autoSend.AutoSentThisRun);
+
+    tickUntil(at("2024-02-16 06:59:45"));
+    QCOMPARE(m_log->passes.size(), 2);
+    QVERIFY(line().isEmpty());
+
+    tickUntil(at("2024-02-16 07:10:00"));
+    QCOMPARE(m_log->passes,
+             autoSendsAt({"2024-02-15 07:00:00", "2024-02-16 07:00:00"}, 4));
+    QCOMPARE(line(expected.size()), expected);
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-16"));
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+}
+
+void TestAutoSend::dayByDay_data()
+{
+    QTest::addColumn<QDateTime>("started");
+    QTest::addColumn<int>("czasowo");
+    QTest::addColumn<QByteArray>("godzina");
+    QTest::addColumn<QByteArray>("ostatni");
+    QTest::addColumn<QDateTime>("until");
+    QTest::addColumn<QStringList>("sends");
+
+    QTest::newRow("started after the set time")
+        << at("2024-02-15 09:00:00") << 1 << QByteArray("7") << QByteArray("2024-02-14")
+        << at("2024-02-16 12:00:00")
+        << QStringList{"2024-02-15 09:00:15", "2024-02-16 07:00:00"};
+    QTest::newRow("never sent before")
+        << at("2024-02-15 09:00:00") << 1 << QByteArray("7") << QByteArray("brak")
+        << at("2024-02-15 12:00:00") << QStringList{"2024-02-15 09:00:15"};
+    QTest::newRow("already sent today")
+        << at("2024-02-15 09:00:00") << 1 << QByteArray("7") << QByteArray("2024-02-15")
+        << at("2024-02-16 12:00:00") << QStringList{"2024-02-16 07:00:00"};
+    QTest::newRow("at start-up, once a run")
+        << at("2024-02-15 09:00:00") << 0 << QByteArray("7") << QByteArray("2024-02-14")
+        << at("2024-02-18 12:00:00") << QStringList{"2024-02-15 09:00:15"};
+    // The record read at start-up no longer holds on the next day.
+    QTest::newRow("at start-up, already sent today")
+        << at("2024-02-15 09:00:00") << 0 << QByteArray("7") << QByteArray("2024-02-15")
+        << at("2024-02-18 12:00:00") << QStringList{"2024-02-16 00:00:00"};
+    QTest::newRow("at start-up, before the set time")
+        << at("2024-02-15 03:00:00") << 0 << QByteArray("7") << QByteArray("2024-02-14")
+        << at("2024-02-16 12:00:00") << QStringList{"2024-02-15 03:00:15"};
+    QTest::newRow("neither mode")
+        << at("2024-02-15 06:50:00") << 2 << QByteArray("7") << QByteArray("brak")
+        << at("2024-02-16 12:00:00") << QStringList{};
+    // A stored hour of 99 stands for 23:00, as the send-time field shows it.
+    QTest::newRow("stored hour out of range")
+        << at("2024-02-15 22:00:00") << 1 << QByteArray("99") << QByteArray("2024-02-15")
+        << at("2024-02-16 23:30:00")
+        << QStringList{"2024-02-15 23:00:00", "2024-02-16 23:00:00"};
+}
+
+void TestAutoSend::dayByDay()
+{
+    QFETCH(QDateTime, started);
+    QFETCH(int, czasowo);
+    QFETCH(QByteArray, godzina);
+    QFETCH(QByteArray, ostatni);
+    QFETCH(QDateTime, until);
+    QFETCH(QStringList, sends);
+
+    Ini ini;
+    ini.czasowo = czasowo;
+    ini.godzina = godzina;
+    ini.ostatni = ostatni;
+    const DutyRecord today = twoPharmacies("2024-02-01");
+    start(started, ini, {today});
+    GuiTest::closeErrorBoxes(); // start-up's own complaint about an hour of 99
+
+    tickUntil(until);
+
+    QCOMPARE(m_log->passes, autoSendsAt(sends, 4));
+    QByteArray expected;
+    for (int n = 0; n < sends.size(); ++n)
+        expected += autoSendBytes(today, 4);
+    QCOMPARE(line(expected.size()), expected);
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"),
+             sends.isEmpty() ? QString::fromLatin1(ostatni) : sends.last().left(10));
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+}
+
+void TestAutoSend::movingTheSetTime_data()
+{
+    QTest::addColumn<QString>("newTime");
+    QTest::addColumn<QStringList>("sends");
+
+    QTest::newRow("later the same day")
+        << "08:00" << QStringList{"2024-02-15 07:00:00", "2024-02-15 08:00:00",
+                                  "2024-02-16 08:00:00"};
+    QTest::newRow("earlier than now")
+        << "06:30" << QStringList{"2024-02-15 07:00:00", "2024-02-16 06:30:00"};
+}
+
+// After the 07:00 send the set time is typed anew; it counts from the next
+// check on. Only the set minute itself sends again in the same run.
+void TestAutoSend::movingTheSetTime()
+{
+    QFETCH(QString, newTime);
+    QFETCH(QStringList, sends);
+
+    start(at("2024-02-15 06:59:00"), Ini{}, {twoPharmacies("2024-02-01")});
+    tickUntil(at("2024-02-15 07:30:00"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 4));
+
+    MaskEdit *field = m_window->findChild<MaskEdit *>(QStringLiteral("MaskEdit2"));
+    QVERIFY(field);
+    field->setText(newTime);
+    QVERIFY(m_window->MaskEdit2Exit());
+
+    tickUntil(at("2024-02-16 09:00:00"));
+    QCOMPARE(m_log->passes, autoSendsAt(sends, 4));
+}
+
+void TestAutoSend::picksTodaysDuty_data()
+{
+    QTest::addColumn<int>("zgodny");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<int>("sent"); // index of the duty sent
+
+    QTest::newRow("from its date, between two") << 0 << at("2024-02-15 09:00:00") << 1;
+    QTest::newRow("from its date, before all") << 0 << at("2023-12-31 09:00:00") << 0;
+    QTest::newRow("from its date, on one") << 0 << at("2024-03-01 09:00:00") << 2;
+    QTest::newRow("from its date, after all") << 0 << at("2024-06-01 09:00:00") << 2;
+    QTest::newRow("only its date, on one") << 1 << at("2024-03-01 09:00:00") << 2;
+}
+
+void TestAutoSend::picksTodaysDuty()
+{
+    QFETCH(int, zgodny);
+    QFETCH(QDateTime, now);
+    QFETCH(int, sent);
+
+    const std::vector<DutyRecord> duties = {
+        duty("2024-01-01", {"STYCZEŃ"}), duty("2024-02-01", {"LUTY"}, 1),
+        duty("2024-03-01", {"MARZEC", "", "DRUGA"})};
+    Ini ini;
+    ini.zgodny = zgodny;
+    ini.czasowo = 0;
+    ini.ostatni = "brak";
+    start(now, ini, duties);
+
+    tickUntil(now.addSecs(kCheckSeconds));
+
+    const DutyRecord &record = duties.at(std::size_t(sent));
+    const int frames = record.line(3).isEmpty() ? 2 : 4;
+    QCOMPARE(m_log->passes,
+             autoSendsAt({now.addSecs(kCheckSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                         frames));
+    const QByteArray expected = autoSendBytes(record, frames);
+    QCOMPARE(line(expected.size()), expected);
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), now.date().toString(Qt::ISODate));
+}
+
+// With duties only on their own dates and none dated today, the due period
+// passes without a send or a record, and a duty added later that day is not
+// sent; the next day's set time looks again.
+void TestAutoSend::noDutyTodaySendsNothingUntilTheNextDuePeriod()
+{
+    Ini ini;
+    ini.zgodny = 1;
+    start(at("2024-02-15 06:59:00"), ini,
+          {twoPharmacies("2024-02-14"), twoPharmacies("2024-02-16")});
+
+    tickUntil(at("2024-02-15 07:00:00"));
+    QVERIFY(m_window->autoSend.AutoSendLatch);
+    QVERIFY(!m_window->autoSend.AutoSentThisRun);
+
+    m_window->dutyList().insert(twoPharmacies("2024-02-15"));
+    tickUntil(at("2024-02-15 23:59:45"));
+    QVERIFY(m_log->passes.isEmpty());
+    QVERIFY(line().isEmpty());
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
+    QVERIFY(m_window->autoSend.AutoSendLatch);
+
+    tickUntil(at("2024-02-16 07:05:00"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-16 07:00:00"}, 4));
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-16"));
+}
+
+void TestAutoSend::sendsOnlyThePairsTheLayoutOffers_data()
+{
+    QTest::addColumn<int>("przesuwany");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("pace");
+
+    QTest::newRow("two-line board") << 0 << 4 << 1000;
+    QTest::newRow("scrolling board") << 1 << 2 << 2500;
+}
+
+// A duty stored with eight pharmacies under a layout of two: only the pairs
+// the slots offer go out. Nothing the user sees or edits is touched.
+void TestAutoSend::sendsOnlyThePairsTheLayoutOffers()
+{
+    QFETCH(int, przesuwany);
+    QFETCH(int, frames);
+    QFETCH(int, pace);
+
+    DutyRecord full = makeDuty(2024, 2, 1);
+    for (int k = 1; k <= 16; ++k)
+        full.setLine(k, "LINIA " + QByteArray::number(k));
+    full.OwnDuty = 1;
+    Ini ini;
+    ini.przesuwany = przesuwany;
+    ini.czasowo = 0;
+    start(at("2024-02-01 09:00:00"), ini, {full, twoPharmacies("2024-03-01")});
+
+    // The user is editing another duty.
+    ListBox *list = m_window->findChild<ListBox *>(QStringLiteral("ListBox2"));
+    QVERIFY(list);
+    list->setItemIndex(1);
+    m_window->ListBox2Click();
+    m_window->slot(1)->setText(QStringLiteral("W EDYCJI"));
+    m_window->setChangedDutyMark(true);
+    const LineTexts edited = m_window->slotTexts();
+
+    tickUntil(at("2024-02-01 09:00:15"));
+
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-01 09:00:15"}, frames));
+    const QByteArray expected = autoSendBytes(full, frames, quint8(przesuwany));
+    const QByteArray received = line(expected.size());
+    QCOMPARE(received, expected);
+    QCOMPARE(headers(received).first(), QStringLiteral("eeeeeeeeee01"));
+    QCOMPARE(headers(received).last(), QStringLiteral("fafbfcfdff0%1").arg(frames)); // own duty
+    QCOMPARE(m_log->paces, (QList<int>{m_program->clock().timerInterval(pace),
+                                       m_program->clock().timerInterval(pace)}));
+    QCOMPARE(m_window->slotTexts(), edited);
+    QCOMPARE(list->itemIndex(), 1);
+    QCOMPARE(m_window->EditedOwnDuty, quint8(0));
+    QVERIFY(m_window->hasChangedDutyMark());
+}
+
+// A duty whose enabled pairs have empty first lines: the day is recorded and
+// both passes run without a frame; the port is never opened.
+void TestAutoSend::emptyFirstLinesGiveTwoEmptyPasses()
+{
+    Ini ini;
+    ini.czasowo = 0;
+    start(at("2024-02-15 09:00:00"), ini,
+          {duty("2024-02-01", {"", "DRUGA LINIA", "", "", "POZA UKŁADEM"})});
+
+    tickUntil(at("2024-02-15 09:00:15"));
+
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 09:00:15"}, 0));
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-15"));
+    QVERIFY(line().isEmpty());
+    QCOMPARE(m_pty->slaveOpens(), 0);
+}
+
+// A settings file that cannot take the day: the error is shown and nothing
+// is sent; the due period is over for this run (the latch stays set), and
+// the next day's set minute sends.
+void TestAutoSend::unwritableSettingsFileSendsNothing()
+{
+    const DutyRecord today = twoPharmacies("2024-02-01");
+    start(at("2024-02-15 06:59:00"), Ini{}, {today});
+    const QString iniPath = m_program->path(QStringLiteral("apteka.ini"));
+    const QByteArray iniBytes = m_program->read(QStringLiteral("apteka.ini"));
+    QVERIFY(QFile::remove(iniPath));
+    QVERIFY(QDir().mkdir(iniPath)); // no file can be put in its place
+
+    tickUntil(at("2024-02-15 07:00:00"));
+    const QStringList errors = GuiTest::closeErrorBoxes();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(QStringLiteral("Unable to write to")),
+             qPrintable(errors.first()));
+    QVERIFY(m_log->passes.isEmpty());
+    QVERIFY(m_window->autoSend.AutoSendLatch);
+    QVERIFY(!m_window->autoSend.AutoSentThisRun);
+
+    QVERIFY(QDir().rmdir(iniPath));
+    m_program->writeFile(QStringLiteral("apteka.ini"), iniBytes);
+    tickUntil(at("2024-02-15 12:00:00"));
+    QVERIFY(m_log->passes.isEmpty());
+    QVERIFY(line().isEmpty());
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
+
+    tickUntil(at("2024-02-16 07:00:00"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-16 07:00:00"}, 4));
+    const QByteArray expected = autoSendBytes(today, 4);
+    QCOMPARE(line(expected.size()), expected);
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+}
+
+// The set minute comes while "Wyświetl dyżur" is sending: no second job is
+// started; the send follows at the first check after the manual one, also
+// when by then the minute has passed and this run has sent on an earlier day.
+void TestAutoSend::sendDueDuringAManualSendFollowsIt()
+{
+    const DutyRecord today = twoPharmacies("2024-02-01");
+    start(at("2024-02-15 06:59:45"), Ini{}, {today});
+    QCOMPARE(m_window->slot(1)->text(), QStringLiteral("APTEKA POD ORŁEM")); // shown at start-up
+    ManualClock &clock = m_program->clock();
+    clock.setSpeedup(50); // the manual send lasts a little while
+
+    // Runs the checks at these times while the manual send is on the line.
+    // (The progress dialog's event loop runs them, after the first frame.)
+    const auto checksDuringManualSend = [&](const QList<QDateTime> &times) {
+        QList<bool> running;
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(&m_window->transmission(), &Transmission::progressChanged, this, [&, once, times] {
+            disconnect(*once);
+            QTimer::singleShot(0, this, [&, times] {
+                for (const QDateTime &time : times) {
+                    running << m_window->transmission().isRunning();
+                    clock.set(time);
+                    m_window->Timer3Timer();
+                }
+            });
+        });
+        m_window->BitBtn5Click();
+        return running;
+    };
+    const QByteArray manual = passBytes(today, 4, 0, FrameHeaderKind::Data);
+
+    QCOMPARE(checksDuringManualSend({at("2024-02-15 07:00:00"), at("2024-02-15 07:00:15")}),
+             (QList<bool>{true, true}));
+    QCOMPARE(m_log->passes, QStringList{"2024-02-15 07:00:15 D4"});
+    tickUntil(at("2024-02-15 07:00:30"));
+    QCOMPARE(m_log->passes, QStringList{"2024-02-15 07:00:15 D4"}
+                                + autoSendsAt({"2024-02-15 07:00:30"}, 4));
+    tickUntil(at("2024-02-16 06:59:45"));
+    QByteArray expected = manual + autoSendBytes(today, 4);
+    QCOMPARE(line(expected.size()), expected);
+
+    m_log->passes.clear();
+    QCOMPARE(checksDuringManualSend({at("2024-02-16 07:00:00"), at("2024-02-16 07:00:45")}),
+             (QList<bool>{true, true}));
+    clock.set(at("2024-02-16 07:01:00"));
+    tickUntil(at("2024-02-16 07:01:15"));
+    QCOMPARE(m_log->passes, QStringList{"2024-02-16 07:00:45 D4"}
+                                + autoSendsAt({"2024-02-16 07:01:15"}, 4));
+    tickUntil(at("2024-02-16 12:00:00"));
+    QCOMPARE(m_log->passes.size(), 3);
+    expected = manual + autoSendBytes(today, 4);
+    QCOMPARE(line(expected.size()), expected);
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-16"));
+}
+
+// Timer3 itself, started at start-up and ticking every 15 seconds of program
+// time (sped up 100 times here), runs the check; the clock moves on by one
+// tick after each.
+void TestAutoSend::runsOnTimer3()
+{
+    m_program = std::make_unique<GuiTest::Program>(at("2024-02-15 06:59:00"));
+    Ini ini;
+    ini.ilosc = 8;
+    m_program->writeIni(ini.text(m_pty->slavePath()));
+    DutyRecord full = makeDuty(2024, 2, 1);
+    for (int k = 1; k <= 16; ++k)
+        full.setLine(k, "APTEKA " + QByteArray::number(k));
+    m_program->writeDuties({full});
+    m_window = &m_program->start();
+    ManualClock &clock = m_program->clock();
+    m_log = std::make_unique<PassLog>(*m_window, clock);
+    QCOMPARE(m_window->Timer3->interval(), 15000);
+
+    clock.setSpeedup(100);
+    m_window->Timer3->start(clock.timerInterval(15000));
+    clock.advanceSeconds(kCheckSeconds); // what the first tick sees
+    connect(m_window->Timer3, &QTimer::timeout, this, [&clock] { clock.advanceSeconds(15); });
+
+    QTRY_VERIFY_WITH_TIMEOUT(clock.now() >= at("2024-02-15 07:02:00"), 20000);
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 16));
+    const QByteArray expected = autoSendBytes(full, 16);
+    QCOMPARE(line(expected.size()), expected);
+}
+
+// Two weeks, across a leap day and a month's end, at the real 15-second
+// granularity: one send a day at the first check of the set minute.
+void TestAutoSend::twoWeeksOfTicks()
+{
+    const DutyRecord today = twoPharmacies("2024-02-01");
+    Ini ini;
+    ini.godzina = "6";
+    ini.minuta = "45";
+    start(at("2024-02-24 05:13:07"), ini, {today});
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // Read as the days go, so that the line never fills up.
+    QByteArray bytes;
+    QObject reader;
+    connect(&m_window->transmission(), &Transmission::finished, &reader,
+            [&] { bytes += m_pty->read(); });
+    tickUntil(at("2024-03-09 05:13:07"));
+
+    QStringList sends;
+    for (QDate day(2024, 2, 24); day < QDate(2024, 3, 9); day = day.addDays(1))
+        sends << day.toString(Qt::ISODate) + QStringLiteral(" 06:45:07");
+    QCOMPARE(sends.size(), 14);
+    QCOMPARE(m_log->passes, autoSendsAt(sends, 4));
+    bytes += line();
+    QByteArray expected;
+    for (int n = 0; n < sends.size(); ++n)
+        expected += autoSendBytes(today, 4);
+    QCOMPARE(bytes, expected);
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-03-08"));
+    qInfo("two weeks of checks: %lld ms", qint64(elapsed.elapsed()));
+}
+
+QTEST_MAIN(TestAutoSend)
+#include "tst_AutoSend.moc"

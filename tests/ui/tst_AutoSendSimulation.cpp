@@ -1,0 +1,276 @@
+// The simulation: the hidden menu item "Symulacja" shows and sends the duties
+// of the list one after another, with the board on a pseudo-terminal.
+#include "board/Frame.h"
+#include "common/GuiTest.h"
+#include "common/Program.h"
+#include "model/DutyList.h"
+#include "sending/Transmission.h"
+#include "support/FixtureDuty.h"
+#include "support/Pty.h"
+#include "ui/FormMain.h"
+#include "ui/SlotEdit.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList kLockedButtons = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",
+                                    "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn18"};
+
+DutyRecord duty(qint32 month, const QByteArray &name, quint8 ownDuty)
+{
+    DutyRecord record = makeDuty(2024, month, 1, name);
+    record.setLine(2, "ADRES " + name);
+    record.OwnDuty = ownDuty;
+    return record;
+}
+
+// A: an own duty; B and C: ordinary ones.
+const std::vector<DutyRecord> kDuties = {duty(1, "APTEKA A", 1), duty(2, "APTEKA B", 0),
+                                         duty(3, "APTEKA C", 0)};
+
+// The data frames "Wyświetl dyżur" sends for `record` shown in slots 1-2.
+QByteArray shownDutyBytes(const DutyRecord &record)
+{
+    BoardLines lines;
+    lines[0] = record.line(1);
+    lines[1] = record.line(2);
+    return BuildFrame(lines, 0, FrameHeaderKind::Data, record.OwnDuty, 1)
+           + BuildFrame(lines, 0, FrameHeaderKind::Data, record.OwnDuty, 2);
+}
+
+} // namespace
+
+class TestAutoSendSimulation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void switchesTheButtonsAndTimer2();
+    void cyclesThroughTheListOnTimer2();
+    void zeroMinutesShowsTheFirstDutyOnce();
+    void eachTickShowsTheNextDuty();
+    void tickDuringAnAutomaticSendIsLeftOut();
+
+private:
+    // Starts the program with the three duties, one pharmacy of two lines,
+    // `minutes` between simulated sends and an automatic send as the test
+    // wants it; the program's timers run 1000 times faster.
+    void start(int minutes, int czasowo = 2);
+    // Clicks the menu item "Symulacja". (It is hidden, and Qt counts a hidden
+    // action as disabled, but a hidden item can still be triggered.)
+    void clickSimulation();
+    bool simulationMarked() const;
+    QStringList enabledButtons() const;
+
+    std::unique_ptr<Pty> m_pty;
+    std::unique_ptr<GuiTest::Program> m_program;
+    TFormMain *m_window = nullptr;
+    // Per finished job: slot 1, the header kind (D or I) and the frames.
+    QStringList m_jobs;
+    // BitBtn7 enabled at the end of each job.
+    QList<bool> m_ownDutyButton;
+};
+
+void TestAutoSendSimulation::init()
+{
+    m_pty = std::make_unique<Pty>();
+    QVERIFY(m_pty->isValid());
+    m_jobs.clear();
+    m_ownDutyButton.clear();
+}
+
+void TestAutoSendSimulation::cleanup()
+{
+    GuiTest::closeErrorBoxes();
+    m_program.reset();
+    m_window = nullptr;
+    m_pty.reset();
+}
+
+void TestAutoSendSimulation::start(int minutes, int czasowo)
+{
+    m_program = std::make_unique<GuiTest::Program>(QDateTime(QDate(2024, 2, 15), QTime(12, 0)));
+    m_program->writeIni("[apteki]\r\ntryb=2\r\nilosc=1\r\n[wyswietlacz]\r\nurzadzenie="
+                        + m_pty->slavePath().toLocal8Bit() + "\r\nsymulacja="
+                        + QByteArray::number(minutes) + "\r\n[dyzur]\r\nczasowo="
+                        + QByteArray::number(czasowo) + "\r\nzgodny=0\r\nostatni=brak\r\n");
+    m_program->writeDuties(kDuties);
+    m_program->writePharmacies({});
+    m_window = &m_program->start();
+    m_program->clock().setSpeedup(1000);
+
+    Transmission &transmission = m_window->transmission();
+    connect(&transmission, &Transmission::finished, this, [this, &transmission] {
+        const SendJob &job = transmission.job();
+        m_jobs << m_window->slot(1)->text() + (job.DataHeader ? QStringLiteral(" D") : QStringLiteral(" I"))
+                      + QString::number(job.LineCount);
+        m_ownDutyButton << m_window->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->isEnabled();
+    });
+}
+
+void TestAutoSendSimulation::clickSimulation()
+{
+    m_window->findChild<QAction *>(QStringLiteral("Symulacja1"))->trigger();
+}
+
+bool TestAutoSendSimulation::simulationMarked() const
+{
+    return m_window->findChild<QAction *>(QStringLiteral("Symulacja1"))->isChecked();
+}
+
+QStringList TestAutoSendSimulation::enabledButtons() const
+{
+    QStringList enabled;
+    for (const QString &name : kLockedButtons)
+        if (m_window->findChild<QPushButton *>(name)->isEnabled())
+            enabled << name;
+    return enabled;
+}
+
+// The menu item switches the simulation on and off; its check mark follows.
+void TestAutoSendSimulation::switchesTheButtonsAndTimer2()
+{
+    start(2);
+    QVERIFY(!simulationMarked());
+    QCOMPARE(enabledButtons(), kLockedButtons);
+
+    clickSimulation();
+    QVERIFY(simulationMarked());
+    QCOMPARE(enabledButtons(), QStringList{});
+    QVERIFY(m_window->Timer2->isActive());
+    QCOMPARE(m_window->Timer2->interval(), m_program->clock().timerInterval(2500));
+    QCOMPARE(m_window->SimulationInterval, 2);
+    QCOMPARE(m_window->SimulationIndex, 0);
+    // The menu's commands that share the buttons' handlers stay available.
+    QVERIFY(m_window->findChild<QAction *>(QStringLiteral("WstawDyur1"))->isEnabled());
+
+    clickSimulation();
+    QVERIFY(!simulationMarked());
+    QCOMPARE(enabledButtons(), kLockedButtons);
+    QVERIFY(!m_window->Timer2->isActive());
+    QCOMPARE(m_window->SimulationInterval, 0);
+
+    // Called without the menu it switches just the same.
+    m_window->Symulacja1Click();
+    QVERIFY(simulationMarked());
+    m_window->Symulacja1Click();
+    QVERIFY(!simulationMarked());
+}
+
+// On its own timer: the first duty 2.5 seconds after the switch, then one
+// every SimulationMinutes, back to the first after the last; each one shown
+// in the slots and sent with the data header only.
+void TestAutoSendSimulation::cyclesThroughTheListOnTimer2()
+{
+    start(2);
+    clickSimulation();
+    QTRY_VERIFY_WITH_TIMEOUT(m_jobs.size() >= 4, 10000);
+    QCOMPARE(m_window->Timer2->interval(), m_program->clock().timerInterval(2 * 60000));
+    clickSimulation();
+
+    QStringList expected;
+    QByteArray bytes;
+    for (int n = 0; n < m_jobs.size(); ++n) {
+        const DutyRecord &shown = kDuties.at(std::size_t(n % 3));
+        expected << QString::fromLatin1(shown.line(1)) + QStringLiteral(" D2");
+        bytes += shownDutyBytes(shown);
+    }
+    QCOMPARE(m_jobs, expected);
+    QCOMPARE(m_pty->readAtLeast(bytes.size()), bytes);
+    QVERIFY(!m_ownDutyButton.contains(true));
+    QCOMPARE(enabledButtons(), kLockedButtons);
+    QVERIFY(!m_window->Timer2->isActive());
+}
+
+// With SimulationMinutes 0 the first duty is sent once and Timer2 stops; the
+// simulation stays switched on until it is switched off.
+void TestAutoSendSimulation::zeroMinutesShowsTheFirstDutyOnce()
+{
+    start(0);
+    clickSimulation();
+    QTRY_COMPARE_WITH_TIMEOUT(m_jobs.size(), 1, 5000);
+    QCOMPARE(m_jobs, QStringList{"APTEKA A D2"});
+    QVERIFY(!m_window->Timer2->isActive());
+    QVERIFY(simulationMarked());
+    QCOMPARE(m_window->SimulationIndex, 1);
+    QCOMPARE(enabledButtons(), QStringList{});
+    const QByteArray bytes = shownDutyBytes(kDuties.front());
+    QCOMPARE(m_pty->readAtLeast(bytes.size()), bytes);
+
+    clickSimulation();
+    QVERIFY(!simulationMarked());
+    QCOMPARE(enabledButtons(), kLockedButtons);
+}
+
+// Tick by tick: while the simulation runs, BitBtn7 stays disabled also for an
+// ordinary duty; a list made shorter under the simulation starts again from
+// its first duty; switching off gives BitBtn7 back even for an own duty.
+void TestAutoSendSimulation::eachTickShowsTheNextDuty()
+{
+    start(2);
+    m_window->Symulacja1Click();
+    m_window->Timer2->stop(); // the test ticks
+
+    for (int n = 0; n < 4; ++n)
+        m_window->Timer2Timer();
+    QCOMPARE(m_jobs, (QStringList{"APTEKA A D2", "APTEKA B D2", "APTEKA C D2", "APTEKA A D2"}));
+    QCOMPARE(m_ownDutyButton, (QList<bool>{false, false, false, false}));
+    QCOMPARE(m_window->SimulationIndex, 1);
+
+    m_window->Timer2Timer(); // B
+    QCOMPARE(m_window->SimulationIndex, 2);
+    QVERIFY(m_window->dutyList().removeAt(2));
+    QVERIFY(m_window->dutyList().removeAt(1));
+    m_window->Timer2Timer(); // no duty at index 2: nothing shown or sent
+    QCOMPARE(m_jobs.size(), 5);
+    QCOMPARE(m_window->slot(1)->text(), QStringLiteral("APTEKA B"));
+    QCOMPARE(m_window->SimulationIndex, 0);
+    m_window->Timer2Timer();
+    QCOMPARE(m_jobs.last(), QStringLiteral("APTEKA A D2"));
+    QCOMPARE(m_window->EditedOwnDuty, quint8(1));
+
+    m_window->Symulacja1Click();
+    QCOMPARE(enabledButtons(), kLockedButtons);
+}
+
+// A simulation tick that comes while the automatic send is on the line shows
+// and sends nothing and keeps its place in the list.
+void TestAutoSendSimulation::tickDuringAnAutomaticSendIsLeftOut()
+{
+    start(2, 0); // the automatic send is due at the first check
+    m_window->Timer3->stop();
+    m_window->Symulacja1Click();
+    m_window->Timer2->stop();
+    const QString shown = m_window->slot(1)->text(); // today's duty, from start-up
+
+    QList<bool> running;
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(&m_window->transmission(), &Transmission::progressChanged, this, [&, once] {
+        disconnect(*once);
+        QTimer::singleShot(0, this, [&] {
+            running << m_window->transmission().isRunning();
+            m_window->Timer2Timer();
+        });
+    });
+    m_window->Timer3Timer();
+
+    QCOMPARE(running, QList<bool>{true});
+    QCOMPARE(m_jobs, (QStringList{shown + " I2", shown + " D2"}));
+    QCOMPARE(m_window->SimulationIndex, 0);
+
+    m_window->Timer2Timer();
+    QCOMPARE(m_jobs.last(), QStringLiteral("APTEKA A D2"));
+    QCOMPARE(m_window->SimulationIndex, 1);
+}
+
+QTEST_MAIN(TestAutoSendSimulation)
+#include "tst_AutoSendSimulation.moc"
