@@ -28,5 +28,6 @@ Settings loadSettings(const IniFile &ini)
     s.LastSentDate =
         Cp1250::toUnicode(ini.readString(K::Dyzur, K::Ostatni, Cp1250::fromUnicode(s.LastSentDate)));
     s.PortDevice = Cp1250::toUnicode(ini.readString(K::Wyswietlacz, K::Urzadzenie, QByteArray()));
+    s.BoardPreviewOpen = ini.readInteger(K::Wyswietlacz, K::Podglad, 0) == 1;
     return s;
 }

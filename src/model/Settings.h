@@ -21,6 +21,7 @@ inline constexpr char Port[] = "port";             // [wyswietlacz]
 inline constexpr char Przesuwany[] = "przesuwany"; // [wyswietlacz]
 inline constexpr char Symulacja[] = "symulacja";   // [wyswietlacz]
 inline constexpr char Urzadzenie[] = "urzadzenie"; // [wyswietlacz]
+inline constexpr char Podglad[] = "podglad";       // [wyswietlacz]
 inline constexpr char Godzina[] = "godzina";       // [dyzur]
 inline constexpr char Minuta[] = "minuta";         // [dyzur]
 inline constexpr char Czasowo[] = "czasowo";       // [dyzur]
@@ -50,9 +51,14 @@ struct Settings
     // /dev/ttyUSB0 or COM5); when not empty it takes the place of PortNumber.
     // Empty when absent. The program never writes it.
     QString PortDevice;
+    // [wyswietlacz] podglad: whether the board preview window was open when
+    // the user last opened or closed it; 1 open, anything else (and no key)
+    // closed. Written as 1 or 0 each time the user opens or closes it.
+    bool BoardPreviewOpen = false;
 };
 
 // Reads every setting in the start-up order: tryb, ilosc, port, przesuwany,
-// symulacja, godzina, minuta, czasowo, zgodny, ostatni, then urzadzenie.
+// symulacja, godzina, minuta, czasowo, zgodny, ostatni, then urzadzenie and
+// podglad.
 // Never fails: what is missing or malformed keeps its default.
 Settings loadSettings(const IniFile &ini);

@@ -21,6 +21,7 @@ TEST(Settings, NoFileGivesTheDefaults)
     EXPECT_EQ(s.ExactDateOnly, 1);
     EXPECT_EQ(s.LastSentDate, QStringLiteral("brak"));
     EXPECT_TRUE(s.PortDevice.isEmpty());
+    EXPECT_FALSE(s.BoardPreviewOpen);
     EXPECT_TRUE(dir.entries().isEmpty()); // reading creates nothing
 }
 
@@ -80,4 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, SettingsRead, ::testing::Values(
     SettingCase{"ostatni=2024-02-15", "dyzur", text(&Settings::LastSentDate), "2024-02-15"},
     SettingCase{"ostatni=", "dyzur", text(&Settings::LastSentDate), ""},
     SettingCase{"urzadzenie=/dev/ttyUSB0", "wyswietlacz", text(&Settings::PortDevice), "/dev/ttyUSB0"},
-    SettingCase{"urzadzenie=COM5", "WYSWIETLACZ", text(&Settings::PortDevice), "COM5"}));
+    SettingCase{"urzadzenie=COM5", "WYSWIETLACZ", text(&Settings::PortDevice), "COM5"},
+    SettingCase{"podglad=1", "wyswietlacz", number(&Settings::BoardPreviewOpen), "1"},
+    SettingCase{"podglad=0", "wyswietlacz", number(&Settings::BoardPreviewOpen), "0"},
+    // Only 1 opens the preview: not the low eight bits of 257, not "yes".
+    SettingCase{"podglad=257", "wyswietlacz", number(&Settings::BoardPreviewOpen), "0"},
+    SettingCase{"podglad=tak", "wyswietlacz", number(&Settings::BoardPreviewOpen), "0"},
+    SettingCase{"podglad=1", "dyzur", number(&Settings::BoardPreviewOpen), "0"}));
