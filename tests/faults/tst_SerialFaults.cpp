@@ -1,0 +1,184 @@
+// The serial line failing while the program runs, on the real main window and
+// its "Wyświetl dyżur": the board's side hung up in the middle of a job, the
+// port held by another program, the device missing. Every lost frame brings
+// its own error box, the job still ends, and once the port is back the next
+// job arrives whole.
+//
+// The program's port is a symbolic link (urzadzenie in apteka.ini) to a
+// pseudo-terminal, as a udev link names a USB serial adapter: the test
+// removes the link to unplug the board and points it at a new pty to plug it
+// back in.
+
+#include "../support/Pty.h"
+#include "common/GuiTest.h"
+#include "common/Program.h"
+#include "sending/Transmission.h"
+#include "ui/FormMain.h"
+#include "ui/SlotEdit.h"
+
+#include <QFile>
+#include <QSerialPort>
+#include <QtTest>
+
+#include <cerrno>
+#include <functional>
+
+using GuiTest::Program;
+
+namespace {
+
+constexpr int kSpeedup = 50; // the 1000 ms pace takes 20 ms
+constexpr int kFrames = 4;   // two pharmacies of two lines, all four slots filled
+
+QString openError(int code)
+{
+    return QStringLiteral("Unable to open com port (error code: %1)").arg(code);
+}
+
+// The frame numbers of the whole data frames in `bytes` (header FA FB FC FD
+// FE, number, text, end byte EE; a text never holds 0xEE).
+QList<int> frameNumbers(const QByteArray &bytes)
+{
+    QList<int> numbers;
+    qsizetype at = 0;
+    while (at + 7 <= bytes.size()) {
+        const qsizetype end = bytes.indexOf(char(0xEE), at + 6);
+        if (end < 0)
+            break;
+        if (bytes.mid(at, 5) == QByteArray::fromHex("FAFBFCFDFE"))
+            numbers << int(static_cast<unsigned char>(bytes[at + 5]));
+        at = end + 1;
+    }
+    return numbers;
+}
+
+struct Board
+{
+    QString link;             // what the program opens
+    std::unique_ptr<Pty> pty; // the board behind it, if plugged in
+    std::unique_ptr<QSerialPort> holder;
+
+    bool plugIn()
+    {
+        pty = std::make_unique<Pty>();
+        QFile::remove(link);
+        return pty->isValid() && QFile::link(pty->slavePath(), link);
+    }
+    void unplug()
+    {
+        QFile::remove(link);
+        if (pty)
+            pty->closeMaster();
+    }
+    // Another program opens the port by the same name (its lock file is
+    // named after it; root is not kept out by the terminal's exclusive mode).
+    bool hold()
+    {
+        holder = std::make_unique<QSerialPort>(link);
+        return holder->open(QIODevice::ReadWrite);
+    }
+    void release() { holder.reset(); }
+};
+
+// One fault: what breaks the port (before the job or after `breakAfter`
+// frames of it), the error every lost frame brings, and what mends it.
+struct Fault
+{
+    const char *name;
+    int breakAfter; // frames sent before the fault; 0: broken from the start
+    std::function<bool(Board &)> breakPort;
+    QString error;  // empty: any port error (a hang-up may fail a frame's open or its write)
+    std::function<bool(Board &)> mend;
+};
+
+const QList<Fault> &faults()
+{
+    static const QList<Fault> list = {
+        {"hung up in the middle of a job", 2,
+         [](Board &b) { b.pty->closeMaster(); return true; }, QString(),
+         [](Board &b) { return b.plugIn(); }},
+        {"held by another program", 1, [](Board &b) { return b.hold(); }, openError(EBUSY),
+         [](Board &b) { b.release(); return true; }},
+        {"device missing", 0, [](Board &b) { b.unplug(); return true; }, openError(ENOENT),
+         [](Board &b) { return b.plugIn(); }},
+    };
+    return list;
+}
+
+} // namespace
+
+class TestSerialFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lostFramesAreReportedAndTheNextJobSucceeds_data();
+    void lostFramesAreReportedAndTheNextJobSucceeds();
+};
+
+void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds_data()
+{
+    QTest::addColumn<int>("fault");
+    for (int i = 0; i < faults().size(); ++i)
+        QTest::newRow(faults()[i].name) << i;
+}
+
+void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
+{
+    QFETCH(int, fault);
+    const Fault &f = faults()[fault];
+
+    Program program(QDateTime(QDate(2024, 2, 15), QTime(12, 0)), kSpeedup);
+    Board board{program.path(QStringLiteral("board")), nullptr, nullptr};
+    if (!board.plugIn())
+        QSKIP("no pseudo-terminal");
+    program.writeIni("[wyswietlacz]\r\nurzadzenie=" + board.link.toLocal8Bit() + "\r\n");
+    TFormMain &window = program.start();
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+    for (int k = 1; k <= kFrames; ++k)
+        window.slot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
+
+    // The first job: the fault strikes before it or after some frames.
+    if (f.breakAfter == 0)
+        QVERIFY(f.breakPort(board));
+    bool broken = f.breakAfter == 0;
+    QByteArray arrived;
+    QMetaObject::Connection watch = connect(
+        &window.transmission(), &Transmission::progressChanged, &window, [&](int) {
+            // Called as frame NextLine starts; the frames before it are out.
+            if (!broken && window.transmission().job().NextLine - 1 >= f.breakAfter) {
+                arrived += board.pty->readAtLeast(qsizetype(f.breakAfter) * 27);
+                broken = f.breakPort(board);
+            }
+        });
+    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn5")));
+    disconnect(watch);
+    QVERIFY(broken);
+    QVERIFY(!window.transmission().isRunning());
+
+    const QStringList errors = GuiTest::closeErrorBoxes();
+    if (board.pty->isValid())
+        arrived += board.pty->read();
+    const QList<int> sent = frameNumbers(arrived);
+    // Every frame either arrived whole or brought an error box.
+    QCOMPARE(sent.size() + errors.size(), kFrames);
+    QVERIFY2(sent.size() <= f.breakAfter + 1, qPrintable(QString::number(sent.size())));
+    QVERIFY(errors.size() >= kFrames - f.breakAfter - 1);
+    for (const QString &error : errors) {
+        if (f.error.isEmpty())
+            QVERIFY2(error.contains(QLatin1String("(error code: ")), qPrintable(error));
+        else
+            QCOMPARE(error, f.error);
+    }
+    QVERIFY(window.isVisible());
+
+    // The port is back: the next job goes out whole, without an error.
+    QVERIFY(f.mend(board));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn5")));
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+    const QByteArray again = board.pty->readAtLeast(kFrames * 27);
+    QCOMPARE(frameNumbers(again), QList<int>({1, 2, 3, 4}));
+}
+
+QTEST_MAIN(TestSerialFaults)
+#include "tst_SerialFaults.moc"
