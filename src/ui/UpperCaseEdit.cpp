@@ -1,13 +1,17 @@
 #include "ui/UpperCaseEdit.h"
 
+#include "board/BoardCharacters.h"
 #include "model/Cp1250.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTextCharFormat>
+#include <QToolTip>
 
 #include <climits>
 
@@ -45,6 +49,58 @@ UpperCaseEdit::UpperCaseEdit(QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Disabled, QPalette::Base, disabledColour());
     setPalette(pal);
+    connect(this, &QLineEdit::textChanged, this, &UpperCaseEdit::updateBoardMarks);
+}
+
+void UpperCaseEdit::updateBoardMarks()
+{
+    const QList<qsizetype> marks = DroppedCharacterPositions(text());
+    // A text without marks that had none needs nothing (the usual case while
+    // typing); any other change lays the underlines out anew, since they are
+    // tied to positions in the text.
+    if (marks.isEmpty() && m_boardMarks.isEmpty())
+        return;
+    m_boardMarks = marks;
+    if (!m_composing)
+        underlineBoardMarks();
+}
+
+// QLineEdit draws the formats that an input method event carries, as it
+// underlines text being composed; an event that commits nothing and composes
+// nothing sets only those formats. Their positions count from the cursor.
+void UpperCaseEdit::underlineBoardMarks()
+{
+    QTextCharFormat underline;
+    underline.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    underline.setUnderlineColor(boardMarkColour());
+    QList<QInputMethodEvent::Attribute> formats;
+    for (qsizetype position : std::as_const(m_boardMarks))
+        formats.append(QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
+                                                    int(position) - cursorPosition(), 1,
+                                                    underline));
+    QInputMethodEvent marks(QString(), formats);
+    QLineEdit::inputMethodEvent(&marks);
+}
+
+QString UpperCaseEdit::boardMarkHint() const
+{
+    if (m_boardMarks.isEmpty())
+        return {};
+    return QStringLiteral("Tablica nie pokaże tych znaków, zostaną pominięte: %1")
+        .arg(DroppedCharactersText(text()));
+}
+
+bool UpperCaseEdit::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && !m_boardMarks.isEmpty()) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QString tip = boardMarkHint();
+        if (!toolTip().isEmpty())
+            tip += QLatin1Char('\n') + toolTip();
+        QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 int UpperCaseEdit::room() const
@@ -93,6 +149,15 @@ void UpperCaseEdit::keyPressEvent(QKeyEvent *event)
 
 void UpperCaseEdit::inputMethodEvent(QInputMethodEvent *event)
 {
+    const bool wasComposing = m_composing;
+    m_composing = !event->preeditString().isEmpty();
+    if (wasComposing && !m_composing) {
+        // Whatever the commit brings, the marks are laid out once it is in.
+        QMetaObject::invokeMethod(this, [this] {
+            if (!m_composing && !m_boardMarks.isEmpty())
+                underlineBoardMarks();
+        }, Qt::QueuedConnection);
+    }
     const QString commit = event->commitString();
     if (commit.isEmpty()) {
         QLineEdit::inputMethodEvent(event);

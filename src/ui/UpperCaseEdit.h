@@ -17,6 +17,12 @@
 // A disabled field is painted in disabledColour() and an enabled one in the
 // system's window colour (QPalette::Base), so enabling and colouring go
 // together; the field shows its text in both states.
+//
+// Characters that the display board cannot show (BoardShows() in
+// board/BoardCharacters.h: brackets, tilde, letters of other languages,
+// typographic quotes and dashes ...) are marked wherever the text comes from:
+// underlined in red, and named in the field's tooltip, since the board drops
+// them without a trace. The marks follow every change of the text.
 class UpperCaseEdit : public QLineEdit
 {
     Q_OBJECT
@@ -33,7 +39,18 @@ public:
     // text" grey.
     static QColor disabledColour() { return QColor(212, 208, 200); }
 
+    // Positions in text() of the characters marked as dropped by the board,
+    // in order; empty when the board shows the whole text.
+    const QList<qsizetype> &boardMarks() const { return m_boardMarks; }
+    // The tooltip that names the marked characters; empty without marks. It
+    // is shown ahead of the field's own toolTip(), which it leaves unchanged.
+    QString boardMarkHint() const;
+
+    // The underline of a marked character.
+    static QColor boardMarkColour() { return QColor(255, 0, 0); }
+
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -53,5 +70,13 @@ private:
     // How many characters may still be typed over the current selection.
     int room() const;
 
+    // Finds the marks of the current text and underlines them.
+    void updateBoardMarks();
+    void underlineBoardMarks();
+
     int m_typingLimit = 0;
+    QList<qsizetype> m_boardMarks;
+    // An input method is composing text; the marks wait for its commit, as
+    // setting them would end the composition.
+    bool m_composing = false;
 };
