@@ -98,6 +98,7 @@ private slots:
     void openPreviewIsRestoredAtStartUp_data();
     void openPreviewIsRestoredAtStartUp();
     void refusedSettingsWriteShowsTheErrorBox();
+    void closingTheProgramKeepsThePreviewRemembered();
 
     void followsTyping();
     void followsAShownDutyAndTheOwnDutyFlag();
@@ -224,6 +225,15 @@ void TestBoardPreview::refusedSettingsWriteShowsTheErrorBox()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.front().startsWith(QStringLiteral("Unable to write to")),
              qPrintable(errors.front()));
+}
+
+// The preview goes with the main window, which is no choice of the user's.
+void TestBoardPreview::closingTheProgramKeepsThePreviewRemembered()
+{
+    start();
+    QVERIFY(openPreview());
+    QVERIFY(m_program->close());
+    QCOMPARE(m_program->iniValue("wyswietlacz", "podglad"), QStringLiteral("1"));
 }
 
 void TestBoardPreview::followsTyping()
