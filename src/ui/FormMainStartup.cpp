@@ -182,7 +182,10 @@ void TFormMain::ListBox2Click()
     EditedOwnDuty = record.OwnDuty;
     for (int k = 1; k <= 16; ++k)
         slot(k)->setText(Cp1250::toUnicode(record.line(k)));
-    ui->BitBtn7->setEnabled(EditedOwnDuty == 0 && SimulationInterval == 0);
+    // While the simulation runs (with any interval, 0 included) the button
+    // stays disabled like the other seven it switches off.
+    ui->BitBtn7->setEnabled(EditedOwnDuty == 0 && SimulationInterval == 0
+                            && !ui->Symulacja1->isChecked());
 }
 
 void TFormMain::BitBtn3Click()

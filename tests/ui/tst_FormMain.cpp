@@ -154,7 +154,7 @@ void TestFormMain::menuOrderAndRadioGroups()
 
     GUI_FIND(QMenu, dyzur, m_window, QStringLiteral("MenuDyzur"));
     QCOMPARE(names(dyzur), (QStringList{"ZapiszList1", "N4-", "WyczyDyur1", "WstawDyur1",
-                                        "UsuDyur1", "N1-", "Wyjcie1"}));
+                                        "UsuDyur1", "PodgladTablicy1", "N1-", "Wyjcie1"}));
     GUI_FIND(QMenu, apteki, m_window, QStringLiteral("MenuApteki"));
     QCOMPARE(names(apteki), (QStringList{"DodajAptek1", "ModyfikujAptek1", "UsuAptek1",
                                          "PodwietlDat1", "N5-", "Wasnydyur1", "N7-",
@@ -337,7 +337,10 @@ void TestFormMain::shortcutsWinOverTheFocusedField()
 
     QCOMPARE(triggered.count(), 1);
     QCOMPARE(edit->displayText(), text);
-    QCOMPARE(QApplication::focusWidget(), edit);
+    // The commands leave the focus where it is, except "Podświetl Datę",
+    // whose work is to move it into the date field.
+    const QString focused = item == QLatin1String("PodwietlDat1") ? QStringLiteral("MaskEdit1") : field;
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
