@@ -3,6 +3,7 @@
 # only those that are missing (apt is not touched when everything is there).
 set -eu
 
+# The program and its tests; the sanitizer build uses g++'s own runtimes.
 PACKAGES="
 cmake
 ninja-build
@@ -16,6 +17,24 @@ libgtest-dev
 libgmock-dev
 fonts-liberation2
 fonts-dejavu-core
+"
+# libFuzzer and its sanitizer runtimes (the fuzz build), with the symbolizer
+# that names the lines in their reports.
+PACKAGES="$PACKAGES
+clang-14
+libclang-rt-14-dev
+llvm-14
+"
+# The benchmark program.
+PACKAGES="$PACKAGES
+libbenchmark-dev
+"
+# The Debian package: cpack's dependency search (dpkg-shlibdeps, file), and
+# the mount namespace its check starts the unpacked program in (unshare).
+PACKAGES="$PACKAGES
+dpkg-dev
+file
+util-linux
 "
 
 missing=""

@@ -1,8 +1,65 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs the whole test suite.
+# Installs what is missing and runs the whole test suite, in three stages:
+#   1. the normal build (build/) and its suite, the Debian package included;
+#   2. the same suite built with AddressSanitizer, LeakSanitizer and
+#      UndefinedBehaviorSanitizer (build-asan/): any report fails its test;
+#   3. every fuzz target for a bounded time (build-fuzz/, ORVANTA_FUZZ_SECONDS,
+#      20 s each unless set).
+# Every stage runs; the command fails when any of them failed.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/deps.sh"
-"$here/scripts/build.sh"
+fuzz_seconds=${ORVANTA_FUZZ_SECONDS:-20}
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$here/build" --output-on-failure --parallel 2
+
+started=$(date +%s)
+failed=""
+
+stage() {
+    printf '\n==== %s ====\n\n' "$*"
+}
+
+# Fails when a passing test still printed a sanitizer report (a forked child,
+# a process whose exit status nobody looked at).
+no_sanitizer_reports() {
+    log="$1/Testing/Temporary/LastTest.log"
+    if grep -n -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
+        echo "Sanitizer reports in $log" >&2
+        return 1
+    fi
+}
+
+"$here/scripts/deps.sh"
+
+stage "Stage 1/3: normal build and suite (build/)"
+if "$here/scripts/build.sh" \
+    && ctest --test-dir "$here/build" --output-on-failure --parallel 2; then
+    result1=passed
+else
+    result1=FAILED
+    failed="$failed normal"
+fi
+
+stage "Stage 2/3: sanitizer build and suite (build-asan/: ASan, LSan, UBSan)"
+if cmake --preset asan -S "$here" >/dev/null \
+    && cmake --build "$here/build-asan" --parallel \
+    && (cd "$here" && ctest --preset asan) \
+    && no_sanitizer_reports "$here/build-asan"; then
+    result2=passed
+else
+    result2=FAILED
+    failed="$failed sanitizers"
+fi
+
+stage "Stage 3/3: fuzzing (build-fuzz/, $fuzz_seconds s a target)"
+if "$here/scripts/fuzz.sh" "$fuzz_seconds"; then
+    result3=passed
+else
+    result3=FAILED
+    failed="$failed fuzzing"
+fi
+
+stage "Summary ($(( $(date +%s) - started )) s)"
+echo "  normal suite:    $result1"
+echo "  sanitizer suite: $result2"
+echo "  fuzzing:         $result3"
+[ -z "$failed" ]

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 FileResult parseDutyList(QByteArrayView bytes, std::vector<DutyRecord> &records)
 {
     const qsizetype whole = bytes.size() / DutyRecordSize;
@@ -25,13 +27,23 @@ FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records)
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return FileResult::failure(QStringLiteral("File access denied"));
 
-    // One read and decoding from memory: a list of many years is read at the
-    // speed of the disk.
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(QStringLiteral("File access denied"));
-
-    return parseDutyList(bytes, records);
+    // Read and decoded a block of records at a time: the records are the only
+    // copy of a long list in memory, and no buffer of the whole file is made.
+    constexpr qint64 kBlock = qint64(DutyRecordSize) * 2048;
+    const qint64 size = file.size();
+    records.reserve(records.size() + static_cast<size_t>(size / DutyRecordSize));
+    QByteArray block;
+    for (qint64 done = 0; done < size;) {
+        block.resize(qsizetype(std::min(kBlock, size - done)));
+        if (file.read(block.data(), block.size()) != block.size())
+            return FileResult::failure(QStringLiteral("File access denied"));
+        done += block.size();
+        // Only the last block can end in a piece shorter than a record.
+        const FileResult parsed = parseDutyList(block, records);
+        if (!parsed.ok())
+            return parsed;
+    }
+    return FileResult::success();
 }
 
 FileResult saveDutyList(const QString &path, const DutyList &list)

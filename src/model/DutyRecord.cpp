@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -15,26 +16,27 @@ bool validLine(int k)
     return k >= 1 && k <= DutyLineCount;
 }
 
-// A number right-aligned with blanks in a field of `width` characters; a
-// longer number is kept whole.
-QString rightAligned(qint32 value, int width)
-{
-    return QString::number(value).rightJustified(width, QLatin1Char(' '));
-}
-
 } // namespace
+
+void DutyLine::assign(QByteArrayView text)
+{
+    m_size = static_cast<quint8>(std::min<qsizetype>(text.size(), DutyLineCapacity));
+    if (m_size > 0) // an empty view may have no data at all
+        std::memcpy(m_bytes.data(), text.data(), m_size);
+    std::memset(m_bytes.data() + m_size, 0, m_bytes.size() - m_size);
+}
 
 QByteArray DutyRecord::line(int k) const
 {
     if (!validLine(k))
         return {};
-    return Lines[k - 1].left(DutyLineCapacity);
+    return Lines[k - 1].toByteArray();
 }
 
 void DutyRecord::setLine(int k, const QByteArray &text)
 {
     if (validLine(k))
-        Lines[k - 1] = text.left(DutyLineCapacity);
+        Lines[k - 1] = QByteArrayView(text);
 }
 
 DutyRecord decodeDutyRecord(QByteArrayView bytes)
@@ -49,7 +51,7 @@ DutyRecord decodeDutyRecord(QByteArrayView bytes)
     for (int k = 0; k < DutyLineCount; ++k) {
         const char *slot = p + kLinesOffset + k * kLineSlotSize;
         const int length = std::min<int>(static_cast<unsigned char>(slot[0]), DutyLineCapacity);
-        record.Lines[k] = QByteArray(slot + 1, length);
+        record.Lines[k] = QByteArrayView(slot + 1, length);
     }
     return record;
 }
@@ -63,9 +65,9 @@ void encodeDutyRecord(const DutyRecord &record, char *out)
     out[12] = static_cast<char>(record.OwnDuty);
     for (int k = 0; k < DutyLineCount; ++k) {
         char *slot = out + kLinesOffset + k * kLineSlotSize;
-        const qsizetype length = std::min<qsizetype>(record.Lines[k].size(), DutyLineCapacity);
-        slot[0] = static_cast<char>(length);
-        std::memcpy(slot + 1, record.Lines[k].constData(), static_cast<size_t>(length));
+        const DutyLine &line = record.Lines[k];
+        slot[0] = static_cast<char>(line.size());
+        std::memcpy(slot + 1, line.data(), static_cast<size_t>(line.size()));
     }
 }
 
@@ -78,8 +80,11 @@ QByteArray encodeDutyRecord(const DutyRecord &record)
 
 QString DateKey(qint32 year, qint32 month, qint32 day)
 {
-    QString key = rightAligned(year, 4) + QLatin1Char('-') + rightAligned(month, 2)
-                + QLatin1Char('-') + rightAligned(day, 2);
+    // Every record of a list gets its key when the list is loaded: one
+    // formatting step and one string per key.
+    char text[40];
+    const int length = std::snprintf(text, sizeof text, "%4d-%2d-%2d", int(year), int(month), int(day));
+    QString key = QString::fromLatin1(text, length);
     // Positions 6 and 9 counted from 1: the first characters of month and day
     // when the year takes its four places.
     for (const qsizetype at : {5, 8}) {

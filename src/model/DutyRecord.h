@@ -15,6 +15,35 @@
 inline constexpr int DutyLineCount = 16;
 inline constexpr int DutyLineCapacity = 20;
 
+// One line text of a record, held in place: its length (0..20) and that many
+// Windows-1250 bytes. Storing a longer text keeps its first 20 bytes. A list
+// of many years thus lives in one block of memory, loaded and saved without
+// a heap allocation per line.
+class DutyLine
+{
+public:
+    DutyLine() = default;
+    DutyLine(QByteArrayView text) { assign(text); }
+    DutyLine(const char *text) { assign(QByteArrayView(text)); }
+    DutyLine &operator=(QByteArrayView text) { assign(text); return *this; }
+    DutyLine &operator=(const char *text) { assign(QByteArrayView(text)); return *this; }
+
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const char *data() const { return m_bytes.data(); }
+    QByteArrayView view() const { return QByteArrayView(m_bytes.data(), m_size); }
+    QByteArray toByteArray() const { return QByteArray(m_bytes.data(), m_size); }
+
+    // Lines are equal when their texts are; the bytes after the text play no part.
+    bool operator==(const DutyLine &other) const { return view() == other.view(); }
+
+private:
+    void assign(QByteArrayView text);
+
+    quint8 m_size = 0;
+    std::array<char, DutyLineCapacity> m_bytes{};
+};
+
 struct DutyRecord
 {
     qint32 Day = 0;    // day of the month of the start date
@@ -23,9 +52,8 @@ struct DutyRecord
     quint8 OwnDuty = 0; // 1 = the pharmacy's own duty, 0 = an ordinary duty
 
     // Lines[k - 1] is line k. Lines 2k-1 and 2k belong to pharmacy k when a
-    // pharmacy takes two board lines. Prefer line()/setLine(), which keep the
-    // 20-byte capacity.
-    std::array<QByteArray, DutyLineCount> Lines;
+    // pharmacy takes two board lines.
+    std::array<DutyLine, DutyLineCount> Lines;
 
     // Line k (1..16), at most 20 bytes; empty for k out of range.
     QByteArray line(int k) const;

@@ -4,7 +4,6 @@
 #include "support/FixtureDuty.h"
 #include "support/Unprivileged.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -34,6 +33,28 @@ TEST(DutyListFile, ShortLastPieceFailsAfterTheWholeRecords)
     EXPECT_FALSE(result.missing);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[2].Day, 3);
+}
+
+// The file is read a block of records at a time: records that straddle no
+// block boundary by accident, and a short piece after many blocks.
+TEST(DutyListFile, LongFileLoadsEveryRecordAndFailsOnlyOnItsShortTail)
+{
+    constexpr int kRecords = 5000; // more than two blocks
+    QByteArray bytes;
+    for (int i = 0; i < kRecords; ++i)
+        bytes += encodeDutyRecord(makeDuty(2000 + i / 336, 1 + (i / 28) % 12, 1 + i % 28,
+                                           "NR " + QByteArray::number(i)));
+    FixtureDir dir;
+    std::vector<DutyRecord> records;
+    ASSERT_TRUE(loadDutyList(dir.write("lista.dyz", bytes), records).ok());
+    ASSERT_EQ(records.size(), size_t(kRecords));
+    EXPECT_EQ(records[2048].line(1), QByteArray("NR 2048"));
+    EXPECT_EQ(records.back().line(1), QByteArray("NR 4999"));
+
+    records.clear();
+    const FileResult result = loadDutyList(dir.write("lista.dyz", bytes + "short"), records);
+    EXPECT_EQ(result.error, QStringLiteral("Read beyond end of file"));
+    EXPECT_EQ(records.size(), size_t(kRecords));
 }
 
 TEST(DutyListFile, EmptyFileGivesNoRecords)
@@ -136,36 +157,4 @@ TEST(DutyListFile, SavingAnEmptyListGivesAnEmptyFile)
     ASSERT_TRUE(saveDutyList(path, DutyList()).ok());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(QFile(path).size(), 0);
-}
-
-// Not a check: prints how loading 100,000 records compares with reading the
-// same bytes. Run with --gtest_also_run_disabled_tests.
-TEST(DutyListFileBenchmark, DISABLED_LoadsAHundredThousandRecords)
-{
-    FixtureDir dir;
-    QByteArray bytes;
-    bytes.reserve(qsizetype(100000) * DutyRecordSize);
-    for (int i = 0; i < 100000; ++i)
-        bytes += encodeDutyRecord(makeDuty(1800 + i / 365, 1 + i % 12, 1 + i % 28, "APTEKA POD ORLEM"));
-    const QString path = dir.write("lista.dyz", bytes);
-
-    QElapsedTimer timer;
-    timer.start();
-    QFile raw(path);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const qsizetype rawSize = raw.readAll().size();
-    const qint64 rawNs = timer.nsecsElapsed();
-
-    timer.restart();
-    std::vector<DutyRecord> records;
-    ASSERT_TRUE(loadDutyList(path, records).ok());
-    const qint64 loadNs = timer.nsecsElapsed();
-
-    timer.restart();
-    DutyList list;
-    list.assign(std::move(records));
-    const qint64 assignNs = timer.nsecsElapsed();
-
-    std::printf("read %lld bytes: %.1f ms; load: %.1f ms; assign to list: %.1f ms\n",
-                static_cast<long long>(rawSize), rawNs / 1e6, loadNs / 1e6, assignNs / 1e6);
 }

@@ -1,0 +1,49 @@
+#include "BenchSummary.h"
+
+#include <cstdio>
+
+void BenchSummary::ReportRuns(const std::vector<Run> &runs)
+{
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run &run : runs) {
+        if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+            m_ms[run.benchmark_name()] = run.real_accumulated_time * 1e3 / double(run.iterations);
+    }
+}
+
+void BenchSummary::Finalize()
+{
+    ConsoleReporter::Finalize();
+    const auto ms = [this](const std::string &name) {
+        const auto it = m_ms.find(name);
+        return it == m_ms.end() ? -1.0 : it->second;
+    };
+    const auto line = [](const char *what, double value, const char *limitText, bool within) {
+        if (value < 0)
+            return;
+        std::printf("  %-58s %7.2f  %s %s\n", what, value, limitText, within ? "ok" : "OVER");
+    };
+
+    std::printf("\nSummary\n");
+    for (const char *op : {"Load", "Save"}) {
+        const double big = ms(std::string("BM_") + op + "DutyList/100000/real_time");
+        const double small = ms(std::string("BM_") + op + "DutyList/10000/real_time");
+        if (big > 0 && small > 0) {
+            const std::string what = std::string(op) + " lista.dyz: 100,000 duties / 10,000 (x)";
+            line(what.c_str(), big / small, "limit 12", big / small <= 12.0);
+        }
+    }
+    for (const char *n : {"1000", "10000", "100000"}) {
+        const double read = ms(std::string("BM_ReadDutyFileBytes/") + n + "/real_time");
+        const double load = ms(std::string("BM_LoadDutyList/") + n + "/real_time");
+        if (read > 0 && load > 0) {
+            const std::string what = std::string("Reading the bytes / loading, ") + n + " duties (share)";
+            line(what.c_str(), read / load, "", true);
+        }
+    }
+    const double empty = ms("BM_MainWindowStartup/0/0/real_time");
+    const double full = ms("BM_MainWindowStartup/10000/1000/real_time");
+    if (empty > 0 && full > 0)
+        line("Start-up: 10,000 duties + 1,000 pharmacies / empty lists (x)", full / empty,
+             "limit 1.5", full / empty <= 1.5);
+}

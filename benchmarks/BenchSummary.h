@@ -1,0 +1,21 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+// The console reporter, and after the runs a summary of the ratios that
+// matter: how loading and saving grow from 10,000 to 100,000 duties, loading
+// against merely reading the bytes, and the window's start-up with full lists
+// against empty ones, each with its limit.
+class BenchSummary : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override;
+    void Finalize() override;
+
+private:
+    // Real time per iteration in milliseconds, by run name.
+    std::map<std::string, double> m_ms;
+};

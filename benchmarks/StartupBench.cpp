@@ -1,0 +1,117 @@
+// The main window's start-up, offscreen: settings, both lists, today's duty,
+// the window shown and laid out, the dialogs created; with 10,000 duties and
+// 1,000 pharmacies against empty lists.
+#include "support/ManualClock.h"
+
+#include "model/DutyList.h"
+#include "model/DutyRecord.h"
+#include "ui/ListBox.h"
+#include "ui/Dialogs.h"
+#include "ui/FormMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const QDate kToday(2024, 2, 15);
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Duties from today on, one a day, so that start-up keeps them all and shows
+// today's; pharmacies in no particular order, as a list grows by hand.
+bool writeLists(const QTemporaryDir &dir, int duties, int pharmacies)
+{
+    QByteArray dyz;
+    dyz.reserve(qsizetype(duties) * DutyRecordSize);
+    for (int i = 0; i < duties; ++i) {
+        const QDate date = kToday.addDays(i);
+        DutyRecord record;
+        record.Year = date.year();
+        record.Month = date.month();
+        record.Day = date.day();
+        for (int k = 1; k <= 4; ++k)
+            record.setLine(k, "APTEKA NR " + QByteArray::number((i + k) % 97));
+        dyz += encodeDutyRecord(record);
+    }
+    QByteArray apt;
+    for (int i = 0; i < pharmacies; ++i)
+        apt += "APTEKA " + QByteArray::number((i * 7919) % 100003) + " UL. \xA3\xA5KOWA\r\n";
+    return writeFile(dir.filePath(QStringLiteral("lista.dyz")), dyz)
+        && writeFile(dir.filePath(QStringLiteral("lista.apt")), apt)
+        && writeFile(dir.filePath(QStringLiteral("apteka.ini")), "[apteki]\r\nilosc=8\r\n");
+}
+
+void BM_MainWindowStartup(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    if (!writeLists(dir, int(state.range(0)), int(state.range(1)))) {
+        state.SkipWithError("cannot write the lists");
+        return;
+    }
+    ManualClock clock(QDateTime(kToday, QTime(12, 0)));
+    const TFormMain::Files files{dir.filePath(QStringLiteral("apteka.ini")), dir.path()};
+    for (auto _ : state) {
+        auto window = std::make_unique<TFormMain>(files, clock);
+        window->show();
+        createDialogs(*window);
+        // Until the window has been laid out and painted.
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_MainWindowStartup)
+    ->Args({0, 0})
+    ->Args({10000, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+namespace {
+
+// Where the start-up's time with long lists goes: the duty list's view shown
+// with 10,000 rows, as built (every row's text laid out to learn its size)
+// and with uniform row sizes (the first row's size stands for all).
+void BM_DutyListViewShown(benchmark::State &state)
+{
+    std::vector<DutyRecord> records;
+    for (int i = 0; i < 10000; ++i) {
+        const QDate date = kToday.addDays(i);
+        DutyRecord record;
+        record.Year = date.year();
+        record.Month = date.month();
+        record.Day = date.day();
+        records.push_back(record);
+    }
+    DutyList list;
+    list.assign(std::move(records));
+    for (auto _ : state) {
+        ListBox view;
+        view.setUniformItemSizes(state.range(0) != 0);
+        view.resize(65, 377);
+        view.setModel(&list);
+        view.show();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_DutyListViewShown)->ArgName("uniform")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
