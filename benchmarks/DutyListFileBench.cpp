@@ -111,6 +111,7 @@ void BM_SaveDutyList(benchmark::State &state)
             state.SkipWithError("cannot save the file");
             break;
         }
+        returnFreedMemory(state);
     }
     state.SetBytesProcessed(state.iterations() * state.range(0) * DutyRecordSize);
     state.SetComplexityN(state.range(0));

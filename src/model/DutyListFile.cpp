@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Records read or written at a time: blocks of 720 KB.
+constexpr size_t kBlockRecords = 2048;
+
+} // namespace
+
 FileResult parseDutyList(QByteArrayView bytes, std::vector<DutyRecord> &records)
 {
     const qsizetype whole = bytes.size() / DutyRecordSize;
@@ -29,7 +36,7 @@ FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records)
 
     // Read and decoded a block of records at a time: the records are the only
     // copy of a long list in memory, and no buffer of the whole file is made.
-    constexpr qint64 kBlock = qint64(DutyRecordSize) * 2048;
+    constexpr qint64 kBlock = qint64(DutyRecordSize) * kBlockRecords;
     const qint64 size = file.size();
     records.reserve(records.size() + static_cast<size_t>(size / DutyRecordSize));
     QByteArray block;
@@ -48,11 +55,18 @@ FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records)
 
 FileResult saveDutyList(const QString &path, const DutyList &list)
 {
-    QByteArray bytes(qsizetype(list.count()) * DutyRecordSize, Qt::Uninitialized);
-    char *out = bytes.data();
-    for (const DutyRecord &record : list.records()) {
-        encodeDutyRecord(record, out);
-        out += DutyRecordSize;
-    }
-    return writeFileSafely(path, bytes);
+    // Encoded and written a block of records at a time, like loading.
+    const std::vector<DutyRecord> &records = list.records();
+    return writeFileSafely(path, [&records](QIODevice &file) {
+        QByteArray block;
+        for (size_t first = 0; first < records.size(); first += kBlockRecords) {
+            const size_t count = std::min(kBlockRecords, records.size() - first);
+            block.resize(qsizetype(count) * DutyRecordSize);
+            for (size_t i = 0; i < count; ++i)
+                encodeDutyRecord(records[first + i], block.data() + qsizetype(i) * DutyRecordSize);
+            if (file.write(block) != block.size())
+                return false;
+        }
+        return true;
+    });
 }

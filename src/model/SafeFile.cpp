@@ -45,12 +45,19 @@ void syncFolderOf(const QString &path)
 
 FileResult writeFileSafely(const QString &path, const QByteArray &bytes)
 {
+    return writeFileSafely(path, [&bytes](QIODevice &file) {
+        return file.write(bytes) == bytes.size();
+    });
+}
+
+FileResult writeFileSafely(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
     QSaveFile file(path);
     // Never fall back to writing over the old file in place.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return FileResult::failure(messageWithPath("Cannot create file", path));
-    if (file.write(bytes) != bytes.size() || !syncToDisk(file)) {
+    if (!write(file) || !syncToDisk(file)) {
         file.cancelWriting();
         // commit() after cancelWriting() removes the temporary file.
         (void)file.commit();

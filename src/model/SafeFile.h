@@ -3,7 +3,10 @@
 #include "model/FileResult.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+
+#include <functional>
 
 // Replaces the file at `path` by `bytes`, or leaves it exactly as it was.
 //
@@ -17,3 +20,8 @@
 // Failures: "Cannot create file <path>" when the new file cannot be made,
 // "Cannot write file <path>" when writing, syncing or the rename fails.
 FileResult writeFileSafely(const QString &path, const QByteArray &bytes);
+
+// The same for content made in pieces, so that a long list is never held in
+// memory a second time: `write` writes the whole new content to the device it
+// is given and returns false when a write failed.
+FileResult writeFileSafely(const QString &path, const std::function<bool(QIODevice &)> &write);
