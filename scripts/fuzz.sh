@@ -11,11 +11,13 @@ seconds=${1:-60}
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-fuzz"
 
-cmake --preset fuzz -S "$here" >"$build.configure.log" 2>&1 || {
-    cat "$build.configure.log" >&2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cmake --preset fuzz -S "$here" >"$work/configure.log" 2>&1 || {
+    cat "$work/configure.log" >&2
     exit 1
 }
-rm -f "$build.configure.log"
 cmake --build "$build" --parallel
 
 symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
@@ -24,8 +26,6 @@ if [ -x "$symbolizer" ]; then
 fi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 artifacts="$build/artifacts"
 mkdir -p "$artifacts"
 

@@ -40,7 +40,7 @@ else
 fi
 
 stage "Stage 2/3: sanitizer build and suite (build-asan/: ASan, LSan, UBSan)"
-if cmake --preset asan -S "$here" >/dev/null \
+if cmake --preset asan -S "$here" \
     && cmake --build "$here/build-asan" --parallel \
     && (cd "$here" && ctest --preset asan) \
     && no_sanitizer_reports "$here/build-asan"; then
