@@ -17,6 +17,12 @@
 #error "ORVANTA_SAVE_LOOP must name the helper program"
 #endif
 
+// The file's tag in test names and messages (found by argument lookup).
+void PrintTo(SavedFile file, std::ostream *os)
+{
+    *os << savedFileTag(file).constData();
+}
+
 namespace {
 
 constexpr int kKills = 24;
