@@ -21,6 +21,8 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <functional>
 
 using GuiTest::Program;
@@ -57,9 +59,13 @@ struct Board
     QString link;             // what the program opens
     std::unique_ptr<Pty> pty; // the board behind it, if plugged in
     std::unique_ptr<QSerialPort> holder;
+    int keptSlave = -1;
+
+    ~Board() { releaseSlave(); }
 
     bool plugIn()
     {
+        releaseSlave();
         pty = std::make_unique<Pty>();
         QFile::remove(link);
         return pty->isValid() && QFile::link(pty->slavePath(), link);
@@ -78,6 +84,22 @@ struct Board
         return holder->open(QIODevice::ReadWrite);
     }
     void release() { holder.reset(); }
+
+    // The board's side hangs up. A descriptor of the slave is kept open so
+    // that the pty's number is not handed to another test's pty meanwhile:
+    // the link then leads nowhere, as after a real hang-up.
+    bool hangUp()
+    {
+        keptSlave = ::open(QFile::encodeName(pty->slavePath()).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        pty->closeMaster();
+        return keptSlave >= 0;
+    }
+    void releaseSlave()
+    {
+        if (keptSlave >= 0)
+            ::close(keptSlave);
+        keptSlave = -1;
+    }
 };
 
 // One fault: what breaks the port (before the job or after `breakAfter`
@@ -95,7 +117,7 @@ const QList<Fault> &faults()
 {
     static const QList<Fault> list = {
         {"hung up in the middle of a job", 2,
-         [](Board &b) { b.pty->closeMaster(); return true; }, QString(),
+         [](Board &b) { return b.hangUp(); }, QString(),
          [](Board &b) { return b.plugIn(); }},
         {"held by another program", 1, [](Board &b) { return b.hold(); }, openError(EBUSY),
          [](Board &b) { b.release(); return true; }},
@@ -129,7 +151,10 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     const Fault &f = faults()[fault];
 
     Program program(QDateTime(QDate(2024, 2, 15), QTime(12, 0)), kSpeedup);
-    Board board{program.path(QStringLiteral("board")), nullptr, nullptr};
+    // Serial lock files are named after the port: a name of this process's
+    // own, so that another run of this test elsewhere never shares one.
+    Board board{program.path(QStringLiteral("board-%1").arg(QCoreApplication::applicationPid())),
+                nullptr, nullptr};
     if (!board.plugIn())
         QSKIP("no pseudo-terminal");
     program.writeIni("[wyswietlacz]\r\nurzadzenie=" + board.link.toLocal8Bit() + "\r\n");
