@@ -13,6 +13,9 @@ Transmission::Transmission(BoardPort &port, const Clock &clock, SettingsSource s
       m_timer1(new QTimer(this))
 {
     m_timer1->setObjectName(QStringLiteral("Timer1"));
+    // Frames are to start a pace apart; a coarse timer may fire up to 5 %
+    // of the pace late.
+    m_timer1->setTimerType(Qt::PreciseTimer);
     connect(m_timer1, &QTimer::timeout, this, &Transmission::Timer1Timer);
     connect(&m_port, &BoardPort::frameWritten, this, &Transmission::onFrameWritten);
 }

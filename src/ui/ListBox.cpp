@@ -12,6 +12,9 @@ ListBox::ListBox(QWidget *parent)
     // is done here instead.
     setDragEnabled(false);
     setMouseTracking(true);
+    // Every row is one line of text: the view need not measure each of a
+    // long list's rows to lay it out.
+    setUniformItemSizes(true);
 }
 
 int ListBox::itemIndex() const

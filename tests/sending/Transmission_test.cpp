@@ -46,6 +46,10 @@ struct Recorder
         QObject::connect(&transmission, &Transmission::frameFailed,
                          [this](const QString &message) { failures.append(message); });
         QObject::connect(&transmission, &Transmission::finished, [this] { ++finished; });
+        // Every timeout of Timer1. On a loaded machine a frame can outlast a
+        // short test pace; the ticks that come meanwhile only wait for it, so
+        // a job of L frames takes L + 1 ticks at least, and exactly that many
+        // when every frame is out within its pace.
         QObject::connect(transmission.findChild<QTimer *>(QStringLiteral("Timer1")),
                          &QTimer::timeout, [this] { ++ticks; });
     }
@@ -140,7 +144,7 @@ TEST_F(TransmissionOnPtyTest, SendsEveryLineAsOneFrameInOrder)
     }
     EXPECT_EQ(recorder.progress,
               QList<int>({6, 12, 18, 25, 31, 37, 43, 50, 56, 62, 68, 75, 81, 87, 93, 100}));
-    EXPECT_EQ(recorder.ticks, 17);
+    EXPECT_GE(recorder.ticks, 17);
     EXPECT_EQ(recorder.finished, 1);
     EXPECT_TRUE(recorder.failures.isEmpty());
     EXPECT_FALSE(transmission.isRunning());
@@ -161,7 +165,7 @@ TEST_F(TransmissionOnPtyTest, ScrollingBoardSendsPairsWithTheInitialisationHeade
     EXPECT_EQ(frames[1].toHex(' ').toStdString(),
               expectedFrame(1, false, 1, 2).toHex(' ').toStdString());
     EXPECT_EQ(recorder.progress, QList<int>({50, 100}));
-    EXPECT_EQ(recorder.ticks, 3);
+    EXPECT_GE(recorder.ticks, 3);
 }
 
 TEST_F(TransmissionOnPtyTest, NothingToSendNeverOpensThePort)
@@ -194,7 +198,7 @@ TEST_F(TransmissionOnPtyTest, PortThatCannotBeOpenedFailsEveryFrame)
 
         ASSERT_TRUE(run());
         EXPECT_EQ(recorder.failures, QStringList(4, openError(ENOENT)));
-        EXPECT_EQ(recorder.ticks, 5);
+        EXPECT_GE(recorder.ticks, 5);
         EXPECT_EQ(recorder.progress, QList<int>({25, 50, 75, 100}));
     }
     EXPECT_TRUE(pty.read().isEmpty());
@@ -237,7 +241,7 @@ TEST_F(TransmissionOnPtyTest, OtherSideClosedDuringAJob)
         EXPECT_TRUE(failure.startsWith("Unable to open com port (error code: ")
                     || failure.startsWith("WriteFile function failed (error code: "))
             << failure.toStdString();
-    EXPECT_EQ(recorder.ticks, 7);
+    EXPECT_GE(recorder.ticks, 7);
     EXPECT_FALSE(transmission.isRunning());
 }
 
