@@ -2,12 +2,29 @@
 
 #include <cstdio>
 
+namespace {
+
+// The run's name without its "/min_time:..." part, which only says how long
+// the run was made to take.
+std::string nameWithoutMinTime(std::string name)
+{
+    const auto start = name.find("/min_time:");
+    if (start != std::string::npos) {
+        const auto end = name.find('/', start + 1);
+        name.erase(start, end == std::string::npos ? std::string::npos : end - start);
+    }
+    return name;
+}
+
+} // namespace
+
 void BenchSummary::ReportRuns(const std::vector<Run> &runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run &run : runs) {
         if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-            m_ms[run.benchmark_name()] = run.real_accumulated_time * 1e3 / double(run.iterations);
+            m_ms[nameWithoutMinTime(run.benchmark_name())] =
+                run.real_accumulated_time * 1e3 / double(run.iterations);
     }
 }
 

@@ -3,13 +3,31 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr int kLinesOffset = 13;
 constexpr int kLineSlotSize = 1 + DutyLineCapacity;
+
+// Writes `value` at `out` as printf's "%<width>d" writes it: a minus sign
+// for a negative number, blanks before it up to `width` characters.
+void appendNumber(char *&out, qint32 value, int width)
+{
+    char digits[12];
+    int count = 0;
+    qint64 rest = value < 0 ? -qint64(value) : qint64(value);
+    do {
+        digits[count++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0)
+        digits[count++] = '-';
+    for (int i = count; i < width; ++i)
+        *out++ = ' ';
+    while (count > 0)
+        *out++ = digits[--count];
+}
 
 bool validLine(int k)
 {
@@ -80,11 +98,16 @@ QByteArray encodeDutyRecord(const DutyRecord &record)
 
 QString DateKey(qint32 year, qint32 month, qint32 day)
 {
-    // Every record of a list gets its key when the list is loaded: one
-    // formatting step and one string per key.
+    // Every record of a list gets its key when the list is loaded, so this
+    // is written out by hand rather than through a formatting function.
     char text[40];
-    const int length = std::snprintf(text, sizeof text, "%4d-%2d-%2d", int(year), int(month), int(day));
-    QString key = QString::fromLatin1(text, length);
+    char *end = text;
+    appendNumber(end, year, 4);
+    *end++ = '-';
+    appendNumber(end, month, 2);
+    *end++ = '-';
+    appendNumber(end, day, 2);
+    QString key = QString::fromLatin1(text, end - text);
     // Positions 6 and 9 counted from 1: the first characters of month and day
     // when the year takes its four places.
     for (const qsizetype at : {5, 8}) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Puts a little-endian 32-bit number at `offset`.
@@ -120,4 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Dates, DateKeyTest, ::testing::Values(
     DateKeyCase{2024, 100, 5, "2024-100- 5"},
     DateKeyCase{2024, -1, 5, "2024--1-05"},
     DateKeyCase{2024, 3, -5, "2024-03--5"},
-    DateKeyCase{-5, 3, 5, "  -5-03-05"}));
+    DateKeyCase{-5, 3, 5, "  -5-03-05"},
+    DateKeyCase{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(),
+                std::numeric_limits<qint32>::min(), "-2147483648-2147483647--2147483648"}));
