@@ -9,6 +9,7 @@
 // removes the link to unplug the board and points it at a new pty to plug it
 // back in.
 
+#include "../support/BoardFrames.h"
 #include "../support/Pty.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
@@ -37,19 +38,14 @@ QString openError(int code)
     return QStringLiteral("Unable to open com port (error code: %1)").arg(code);
 }
 
-// The frame numbers of the whole data frames in `bytes` (header FA FB FC FD
-// FE, number, text, end byte EE; a text never holds 0xEE).
+// The frame numbers of the whole data frames in `bytes`.
 QList<int> frameNumbers(const QByteArray &bytes)
 {
     QList<int> numbers;
-    qsizetype at = 0;
-    while (at + 7 <= bytes.size()) {
-        const qsizetype end = bytes.indexOf(char(0xEE), at + 6);
-        if (end < 0)
-            break;
-        if (bytes.mid(at, 5) == QByteArray::fromHex("FAFBFCFDFE"))
-            numbers << int(static_cast<unsigned char>(bytes[at + 5]));
-        at = end + 1;
+    for (const QByteArray &frame : splitFrames(bytes)) {
+        if (frame.size() > kFrameHeaderLength && frame.endsWith(kFrameEnd)
+            && frame.startsWith(QByteArray::fromHex("FAFBFCFDFE")))
+            numbers << int(static_cast<unsigned char>(frame[kFrameHeaderLength - 1]));
     }
     return numbers;
 }

@@ -2,6 +2,7 @@
 
 #include "board/SerialBoardPort.h"
 #include "model/Cp1250.h"
+#include "support/BoardFrames.h"
 #include "support/EventLoopGap.h"
 #include "support/ManualClock.h"
 #include "support/Pty.h"
@@ -17,24 +18,6 @@
 #include <cerrno>
 
 namespace {
-
-// Splits what arrived on the line into frames: six header bytes, then the
-// text up to and including the end byte (a text never holds 0xEE).
-QList<QByteArray> splitFrames(const QByteArray &bytes)
-{
-    QList<QByteArray> frames;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const qsizetype end = bytes.indexOf(kFrameEnd, at + kFrameHeaderLength);
-        if (end < 0) {
-            frames.append(bytes.mid(at)); // a torn frame shows up as a mismatch
-            break;
-        }
-        frames.append(bytes.mid(at, end + 1 - at));
-        at = end + 1;
-    }
-    return frames;
-}
 
 // What a transmission did, from its signals and its timer.
 struct Recorder

@@ -9,6 +9,7 @@
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
 #include "sending/Transmission.h"
+#include "support/BoardFrames.h"
 #include "support/FixtureDuty.h"
 #include "support/Pty.h"
 #include "ui/FormMain.h"
@@ -95,18 +96,12 @@ QByteArray autoSendBytes(const DutyRecord &record, int frames, quint8 boardKind 
            + passBytes(record, frames, boardKind, FrameHeaderKind::Data);
 }
 
-// The headers of the frames in `bytes`, in hex: six header bytes, then the
-// text up to the end byte (a text never holds the end byte).
+// The headers of the frames in `bytes`, in hex.
 QStringList headers(const QByteArray &bytes)
 {
     QStringList out;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const qsizetype end = bytes.indexOf(kFrameEnd, at + kFrameHeaderLength);
-        out << QString::fromLatin1(bytes.mid(at, kFrameHeaderLength).toHex());
-        if (end < 0)
-            break;
-        at = end + 1;
-    }
+    for (const QByteArray &frame : splitFrames(bytes))
+        out << QString::fromLatin1(frame.left(kFrameHeaderLength).toHex());
     return out;
 }
 

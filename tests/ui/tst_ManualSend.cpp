@@ -3,6 +3,7 @@
 // "Wyświetl tekst", "Zgaś tablicę", and the own-duty text ("Dyżur własny",
 // "Własny dyżur").
 
+#include "../support/BoardFrames.h"
 #include "../support/Pty.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
@@ -26,24 +27,6 @@ constexpr int kSpeedup = 50; // paces of 1000 ms take 20 ms
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
-}
-
-// The frames that arrived, split at their end bytes (a text never holds 0xEE,
-// so the end byte of a frame is the first 0xEE after its six header bytes).
-QList<QByteArray> frames(const QByteArray &bytes)
-{
-    QList<QByteArray> out;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const qsizetype end = bytes.indexOf(char(0xEE), at + 6);
-        if (end < 0) {
-            out << bytes.mid(at);
-            break;
-        }
-        out << bytes.mid(at, end + 1 - at);
-        at = end + 1;
-    }
-    return out;
 }
 
 QByteArray dataHeader(int frame, int ownDuty = 0)
@@ -129,7 +112,7 @@ void TestManualSend::showDutySendsWholePairsUpToTheLastFirstLine()
     window.BitBtn5Click();
 
     QVERIFY(!window.hasChangedDutyMark());
-    const QList<QByteArray> sent = frames(m_pty->readAtLeast(6 * 27));
+    const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(6 * 27));
     QCOMPARE(sent.size(), 6); // lines 1-4 go out empty: pair 3 decides the count
     const QByteArray spaces(20, ' ');
     for (int f = 1; f <= 4; ++f)
@@ -158,9 +141,9 @@ void TestManualSend::showDutySendsOnlyThePairsTheLayoutOffers()
     for (int k = 1; k <= 16; ++k)
         window.slot(k)->setText(QStringLiteral("L%1").arg(k));
     window.BitBtn5Click();
-    const QList<QByteArray> sent = frames(m_pty->readAtLeast(4 * 27));
+    const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(4 * 27));
     QTest::qWait(50);
-    QCOMPARE(sent.size() + frames(m_pty->read()).size(), 4);
+    QCOMPARE(sent.size() + splitFrames(m_pty->read()).size(), 4);
     QCOMPARE(sent[3], dataHeader(4) + centred("L" + hex("77"), 9) + hex("EE")); // the digit 4 is 0x77
 }
 
@@ -170,7 +153,7 @@ void TestManualSend::showDutyCarriesTheOwnDutyFlag()
     window.BitBtn7Click(); // "Dyżur własny": no text stored, the default line
     QCOMPARE(window.slot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
     window.BitBtn5Click();
-    const QList<QByteArray> sent = frames(m_pty->readAtLeast(2 * 27));
+    const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QCOMPARE(sent.size(), 2);
     // DYŻUR WŁASNY: 12 characters, partner empty: 4 cells in.
     QCOMPARE(sent[0], dataHeader(1, 1) + centred(hex("44596255 5220575E 41534E59"), 4) + hex("EE"));
@@ -184,7 +167,7 @@ void TestManualSend::showDutyOnTheScrollingBoardSendsPairs()
     window.slot(2)->setText(QStringLiteral("NR 1"));
     window.slot(3)->setText(QStringLiteral("DRUGA"));
     window.BitBtn5Click();
-    const QList<QByteArray> sent = frames(m_pty->readAtLeast(17 + 12));
+    const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(17 + 12));
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent[0], dataHeader(1) + QByteArray("APTEKANR ") + hex("74EE"));
     QCOMPARE(sent[1], dataHeader(2) + QByteArray("DRUGA") + hex("EE"));
@@ -194,7 +177,7 @@ void TestManualSend::blankBoardSendsTwoLinesOfSpaces()
 {
     TFormMain &window = start();
     window.BitBtn18Click();
-    const QList<QByteArray> sent = frames(m_pty->readAtLeast(2 * 27));
+    const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent[0], dataHeader(1, 1) + QByteArray(20, ' ') + hex("EE"));
     QCOMPARE(sent[1], dataHeader(2, 1) + QByteArray(20, ' ') + hex("EE"));
@@ -223,9 +206,9 @@ void TestManualSend::freeTextSendsWhatIsTyped()
         dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
     });
     window.BitBtn6Click();
-    const QList<QByteArray> sent = frames(m_pty->readAtLeast(2 * 27));
+    const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QTest::qWait(50);
-    QCOMPARE(sent.size() + frames(m_pty->read()).size(), 2);
+    QCOMPARE(sent.size() + splitFrames(m_pty->read()).size(), 2);
     QCOMPARE(sent[0].left(6), dataHeader(1)); // data header, no own-duty flag
     QCOMPARE(sent[1], dataHeader(2) + centred(hex("444F2074 757D7373"), 6) + hex("EE"));
 }
