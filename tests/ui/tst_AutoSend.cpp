@@ -166,7 +166,7 @@ private slots:
     void unwritableSettingsFileSendsNothing();
     void sendDueDuringAManualSendFollowsIt();
     void runsOnTimer3();
-    void twoWeeksOfTicks();
+    void aYearOfTicks();
 
 private:
     // Writes the files and starts the program at `now`; the daily check is
@@ -622,15 +622,18 @@ void TestAutoSend::runsOnTimer3()
     QCOMPARE(line(expected.size()), expected);
 }
 
-// Two weeks, across a leap day and a month's end, at the real 15-second
-// granularity: one send a day at the first check of the set minute.
-void TestAutoSend::twoWeeksOfTicks()
+// A year, across a leap day, month ends and the new year, at the real
+// 15-second granularity: one send a day at the first check of the set minute,
+// none missed and none doubled.
+void TestAutoSend::aYearOfTicks()
 {
     const DutyRecord today = twoPharmacies("2024-02-01");
     Ini ini;
     ini.godzina = "6";
     ini.minuta = "45";
-    start(at("2024-02-24 05:13:07"), ini, {today});
+    const QDate first(2024, 2, 24);
+    const QDate end = first.addYears(1);
+    start(QDateTime(first, QTime(5, 13, 7)), ini, {today});
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -639,20 +642,20 @@ void TestAutoSend::twoWeeksOfTicks()
     QObject reader;
     connect(&m_window->transmission(), &Transmission::finished, &reader,
             [&] { bytes += m_pty->read(); });
-    tickUntil(at("2024-03-09 05:13:07"));
+    tickUntil(QDateTime(end, QTime(5, 13, 7)));
 
     QStringList sends;
-    for (QDate day(2024, 2, 24); day < QDate(2024, 3, 9); day = day.addDays(1))
+    for (QDate day = first; day < end; day = day.addDays(1))
         sends << day.toString(Qt::ISODate) + QStringLiteral(" 06:45:07");
-    QCOMPARE(sends.size(), 14);
+    QCOMPARE(sends.size(), 366);
     QCOMPARE(m_log->passes, autoSendsAt(sends, 4));
     bytes += line();
     QByteArray expected;
     for (int n = 0; n < sends.size(); ++n)
         expected += autoSendBytes(today, 4);
     QCOMPARE(bytes, expected);
-    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-03-08"));
-    qInfo("two weeks of checks: %lld ms", qint64(elapsed.elapsed()));
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2025-02-23"));
+    qInfo("a year of checks: %lld ms", qint64(elapsed.elapsed()));
 }
 
 QTEST_MAIN(TestAutoSend)
