@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 TEST(Cp1250, EveryByteSurvivesDecodingAndEncoding)
 {
     QByteArray all;
@@ -33,6 +35,12 @@ struct UpperCase {
     unsigned char small;
     unsigned char capital;
 };
+
+// Test names show the two bytes.
+void PrintTo(const UpperCase &c, std::ostream *os)
+{
+    *os << std::hex << std::uppercase << int(c.small) << " to " << int(c.capital);
+}
 
 class Cp1250Upper : public ::testing::TestWithParam<UpperCase> {};
 

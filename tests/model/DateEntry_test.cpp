@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct NormaliseCase {
     const char *typed;
     const char *expected;
 };
+
+void PrintTo(const NormaliseCase &c, std::ostream *os)
+{
+    *os << '"' << c.typed << '"';
+}
 
 class NormaliseDate : public ::testing::TestWithParam<NormaliseCase> {};
 
@@ -50,6 +57,13 @@ struct StepCase {
     DateStep step;
     const char *after;
 };
+
+void PrintTo(const StepCase &c, std::ostream *os)
+{
+    static const char *const names[] = {"year up", "month up", "day up",
+                                        "year down", "month down", "day down"};
+    *os << c.before << ' ' << names[int(c.step)];
+}
 
 class StepDate : public ::testing::TestWithParam<StepCase> {};
 

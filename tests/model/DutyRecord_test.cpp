@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -97,6 +98,11 @@ struct DateKeyCase
     qint32 year, month, day;
     const char *key;
 };
+
+void PrintTo(const DateKeyCase &c, std::ostream *os)
+{
+    *os << c.year << ' ' << c.month << ' ' << c.day;
+}
 
 class DateKeyTest : public ::testing::TestWithParam<DateKeyCase> {};
 

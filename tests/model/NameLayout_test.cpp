@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 QByteArray Spaces(int n)
@@ -15,6 +17,12 @@ struct ComposeCase {
     QByteArray field2;
     QByteArray name;
 };
+
+void PrintTo(const ComposeCase &c, std::ostream *os)
+{
+    *os << "board kind " << int(c.boardKind) << ", " << c.field1.size() << " + "
+        << c.field2.size() << " characters";
+}
 
 class ComposeNewNameTest : public ::testing::TestWithParam<ComposeCase> {};
 
@@ -67,6 +75,11 @@ struct DropCase {
     QByteArray first;
     QByteArray second;
 };
+
+void PrintTo(const DropCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class SplitNameForDropTest : public ::testing::TestWithParam<DropCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct ParseCase {
@@ -10,6 +12,11 @@ struct ParseCase {
     qint32 minute;
     const char *shown;
 };
+
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class ParseSendTime : public ::testing::TestWithParam<ParseCase> {};
 
@@ -37,6 +44,11 @@ struct SetTimeCase {
     const char *text;
     const char *error; // empty when the time is valid
 };
+
+void PrintTo(const SetTimeCase &c, std::ostream *os)
+{
+    *os << "hour " << c.hour << " minute " << c.minute;
+}
 
 class SetTime : public ::testing::TestWithParam<SetTimeCase> {};
 

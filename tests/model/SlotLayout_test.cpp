@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct LayoutCase {
@@ -9,6 +11,11 @@ struct LayoutCase {
     quint8 count;
     int enabled;
 };
+
+void PrintTo(const LayoutCase &c, std::ostream *os)
+{
+    *os << c.lines << " lines x " << int(c.count) << " pharmacies";
+}
 
 class SlotLayout : public ::testing::TestWithParam<LayoutCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 void Fill(DutyList &list, std::initializer_list<std::array<int, 3>> dates)
@@ -22,6 +24,11 @@ struct TodayCase {
     quint8 exactDateOnly;
     int index;
 };
+
+void PrintTo(const TodayCase &c, std::ostream *os)
+{
+    *os << c.today << ", zgodny=" << int(c.exactDateOnly);
+}
 
 class FindTodaysDutyTest : public ::testing::TestWithParam<TodayCase> {};
 

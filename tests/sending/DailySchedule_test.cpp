@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 
 namespace {
@@ -14,6 +16,11 @@ struct DueCase {
     bool sentThisRun;
     bool due;
 };
+
+void PrintTo(const DueCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class AutoSendDue : public ::testing::TestWithParam<DueCase> {};
 
@@ -42,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoSendDue, ::testing::Values(
     DueCase{"at start-up", 0, "2024-02-15 03:00:00", "2024-02-14", false, true},
     DueCase{"at start-up, ostatni today", 0, "2024-02-15 03:00:00", "2024-02-15", false, false},
     DueCase{"at start-up, sent this run", 0, "2024-02-16 07:00:00", "2024-02-15", true, false},
-    DueCase{"other mode never", 2, "2024-02-15 07:00:00", "brak", false, false},
-    DueCase{"other mode never", 255, "2024-02-15 09:00:00", "brak", false, false}));
+    DueCase{"mode 2 never", 2, "2024-02-15 07:00:00", "brak", false, false},
+    DueCase{"mode 255 never", 255, "2024-02-15 09:00:00", "brak", false, false}));
 
 TEST(AutoSendDue, ClampsAStoredTimeOutOfRange)
 {

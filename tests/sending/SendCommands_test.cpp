@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 SlotStates FirstSlotsEnabled(int count)
@@ -26,6 +28,11 @@ struct CountCase {
     int enabledSlots;
     int lineCount;
 };
+
+void PrintTo(const CountCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class DutyJobCount : public ::testing::TestWithParam<CountCase> {};
 
