@@ -56,14 +56,11 @@ QByteArray ItemName(const ListBox &list, int row)
     return Cp1250::fromUnicode(index.data().toString());
 }
 
-// The list's hint is always on (the hint switch leaves it so). Switching it on
-// again with every new text keeps an empty text (a blank pharmacy name) from
-// turning it off for good, since a control without tooltip counts as one
-// whose hint is off.
+// The list's hint is always on (start-up switches it on and the hint switch
+// leaves it so); only its text changes.
 void SetListHint(ListBox *list, const QString &text)
 {
     Hint::setText(list, text);
-    Hint::setShown(list, true);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 namespace {
 constexpr const char *kHintProperty = "hint";
+// Set once the program has switched the hint; until then a control's hint is
+// on when the form gave it a tooltip.
+constexpr const char *kShownProperty = "hintShown";
 }
 
 namespace Hint {
@@ -23,11 +26,13 @@ void setText(QWidget *control, const QString &text)
 
 bool isShown(const QWidget *control)
 {
-    return !control->toolTip().isEmpty();
+    const QVariant shown = control->property(kShownProperty);
+    return shown.isValid() ? shown.toBool() : !control->toolTip().isEmpty();
 }
 
 void setShown(QWidget *control, bool shown)
 {
+    control->setProperty(kShownProperty, shown);
     control->setToolTip(shown ? text(control) : QString());
 }
 
