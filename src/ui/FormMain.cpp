@@ -14,6 +14,7 @@
 #include "ui_FormMain.h"
 
 #include <QActionGroup>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
@@ -102,6 +103,10 @@ TFormMain::~TFormMain()
 
 void TFormMain::showError(const QString &message)
 {
+    if (m_terminating) {
+        qCritical().noquote() << message;
+        return;
+    }
     QMessageBox *box = showErrorBox(this, message);
     // At shutdown the program ends right after: wait until the box is read.
     if (m_destroyed)

@@ -161,6 +161,12 @@ public:
     bool FormCloseQuery();
     // Shutdown: stores the send time and writes lista.apt.
     void FormDestroy();
+    // The system ends the program (shutdown, log-out, a kill): no one is
+    // there to answer the close prompt or read an error box. What the user
+    // entered is kept: an unsaved duty list is saved as "Tak" saves it, then
+    // shutdown runs and the program ends. Errors go to the standard error
+    // output.
+    void TerminationRequested();
 
     // --- the send commands ------------------------------------------------
     void BitBtn5Click();  // "Wyświetl dyżur"
@@ -255,6 +261,8 @@ private:
     bool m_dutyFileUnreadable = false;
     bool m_pharmacyFileUnreadable = false;
     bool m_destroyed = false;
+    // Ending at the system's request: error boxes would never be read.
+    bool m_terminating = false;
 
     Clock &m_clock;
     Dialogs m_dialogs;

@@ -24,6 +24,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -256,6 +257,20 @@ void TFormMain::closeEvent(QCloseEvent *event)
     }
     FormDestroy();
     event->accept();
+}
+
+void TFormMain::TerminationRequested()
+{
+    if (m_terminating)
+        return;
+    m_terminating = true;
+    if (!ListSaved && !m_destroyed)
+        BitBtn4Click();
+    FormDestroy();
+    // Every event loop ends, the progress dialog's and any modal dialog's
+    // included; the window is not asked to close again.
+    ListSaved = true;
+    QCoreApplication::exit(0);
 }
 
 // Shutdown. Its error boxes are waited for (showError), since the program

@@ -1,0 +1,93 @@
+// The system ends the running program (shutdown, log-out, a kill, Ctrl+C):
+// the program ends as it does on closing, and keeps what the user entered,
+// the unsaved duty list included, since no one is there to be asked.
+
+#include "model/DutyListFile.h"
+#include "model/DutyRecord.h"
+#include "model/PharmacyListFile.h"
+#include "support/FixtureDir.h"
+#include "support/FixtureDuty.h"
+
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+
+namespace {
+
+struct SignalCase
+{
+    int number;
+    const char *name;
+};
+
+void PrintTo(const SignalCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Termination : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(Termination, SavesWhatTheUserEnteredAndEndsCleanly)
+{
+    FixtureDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // No port and no daily send (czasowo=2 never sends); a duty holds from
+    // its date on. The start-up writes tryb and ilosc, which tells the test
+    // that the program is up.
+    dir.write(QStringLiteral("apteka.ini"),
+              "[wyswietlacz]\r\nport=0\r\n[dyzur]\r\nczasowo=2\r\nzgodny=0\r\n");
+    // Fifteen past duties: start-up shows the last one and drops the four
+    // more than ten places before it, so the list in the window is unsaved.
+    const QDate today = QDate::currentDate();
+    std::vector<DutyRecord> duties;
+    QByteArray dyz;
+    for (int i = 0; i < 15; ++i) {
+        const QDate date = today.addDays(i - 20);
+        duties.push_back(makeDuty(date.year(), date.month(), date.day(),
+                                  "APTEKA " + QByteArray::number(i)));
+        dyz += encodeDutyRecord(duties.back());
+    }
+    dir.write(QStringLiteral("lista.dyz"), dyz);
+    dir.write(QStringLiteral("lista.apt"), "ZDROJ\r\nAPTEKA\r\n");
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(ORVANTA_IN_FOLDER), {dir.path()});
+    ASSERT_TRUE(program.waitForStarted());
+    const QDeadlineTimer deadline(30000);
+    while (!dir.read(QStringLiteral("apteka.ini")).contains("tryb=")) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the program did not start up";
+        ASSERT_EQ(program.state(), QProcess::Running);
+        QThread::msleep(20);
+    }
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), GetParam().number), 0);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    // The duty list as the window held it: the last eleven duties.
+    std::vector<DutyRecord> saved;
+    ASSERT_TRUE(loadDutyList(dir.filePath(QStringLiteral("lista.dyz")), saved).ok());
+    ASSERT_EQ(saved.size(), 11u);
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_EQ(encodeDutyRecord(saved[i]), encodeDutyRecord(duties[i + 4])) << i;
+    // The pharmacy list written by the shutdown, in the window's order.
+    EXPECT_EQ(dir.read(QStringLiteral("lista.apt")), QByteArray("APTEKA\r\nZDROJ\r\n"));
+    const QByteArray ini = dir.read(QStringLiteral("apteka.ini"));
+    EXPECT_TRUE(ini.contains("godzina=7")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("minuta=0")) << ini.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Termination,
+                         ::testing::Values(SignalCase{SIGTERM, "SIGTERM"},
+                                           SignalCase{SIGHUP, "SIGHUP"},
+                                           SignalCase{SIGINT, "SIGINT"}));
+
+} // namespace

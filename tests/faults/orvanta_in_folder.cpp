@@ -1,0 +1,22 @@
+// The program as the desktop runs it, with its settings file and lists in the
+// folder named on the command line instead of their fixed places, and the
+// system clock. For tests that need the whole process: signals from the
+// system, exit codes.
+//
+//   orvanta_in_folder FOLDER
+
+#include "sending/Clock.h"
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    SystemClock clock;
+    return RunOrvanta({folder.filePath(QStringLiteral("apteka.ini")), folder.path()}, clock);
+}
