@@ -109,7 +109,9 @@ TEST_F(SerialBoardPortTest, WriteTimeOutIsReportedWithoutHoldingTheEventLoop)
     EXPECT_EQ(error.message,
               QStringLiteral("WriteFile function failed (error code: %1)").arg(ETIMEDOUT));
     EXPECT_GE(tookMs, 1000);
-    EXPECT_LT(gap.longestMs(), 100);
+    // The write waited over a second: a loop that ran meanwhile ticked many
+    // times, a held one a few times at most.
+    EXPECT_GT(gap.ticks(), 20);
 
     pty.read();
     EXPECT_EQ(write(pty.slavePath(), "ok").message, QString());

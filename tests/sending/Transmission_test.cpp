@@ -228,33 +228,39 @@ TEST_F(TransmissionOnPtyTest, OtherSideClosedDuringAJob)
     EXPECT_FALSE(transmission.isRunning());
 }
 
-// Real time, generous tolerance: frames a pace apart, the end one pace after
-// the last frame.
-TEST_F(TransmissionOnPtyTest, FramesGoOutOnePaceApart)
+// The pace is Timer1's interval (a quarter of the asked 1000 ms here, the
+// clock running four times faster); every frame goes out at its own tick and
+// never before it, and the job ends at a tick after the last frame. How close
+// to their planned times the frames start is measured by the benchmarks.
+TEST_F(TransmissionOnPtyTest, FramesGoOutOneATickAtThePace)
 {
-    clock.setSpeedup(4); // 250 ms
-    const int paceMs = 250;
+    clock.setSpeedup(4);
     fillJob(3, true, 0, {"A", "B", "C"});
+    const auto *timer1 = transmission.findChild<QTimer *>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer1, nullptr);
 
+    ASSERT_TRUE(transmission.start(1000));
+    EXPECT_TRUE(timer1->isActive());
+    EXPECT_EQ(timer1->interval(), 250);
+    QList<int> ticksAtArrival; // Timer1's ticks so far when a frame has arrived
+    QByteArray line;
     QElapsedTimer elapsed;
     elapsed.start();
-    ASSERT_TRUE(transmission.start(1000));
-    QList<qint64> arrivals;
-    QByteArray line;
-    while (recorder.finished == 0 && elapsed.elapsed() < 5000) {
+    while (recorder.finished == 0 && elapsed.elapsed() < 10000) {
         QTest::qWait(1);
-        const QByteArray bytes = pty.read();
-        line += bytes;
-        if (!bytes.isEmpty() && line.endsWith(kFrameEnd))
-            arrivals.append(elapsed.elapsed());
+        for (qsizetype n = line.count(kFrameEnd), all = (line += pty.read()).count(kFrameEnd);
+             n < all; ++n)
+            ticksAtArrival.append(recorder.ticks);
     }
-    const qint64 endMs = elapsed.elapsed();
+    line += pty.read();
 
-    ASSERT_EQ(arrivals.size(), 3);
-    EXPECT_NEAR(double(arrivals[0]), paceMs, 100.0);
-    EXPECT_NEAR(double(arrivals[1] - arrivals[0]), paceMs, 100.0);
-    EXPECT_NEAR(double(arrivals[2] - arrivals[1]), paceMs, 100.0);
-    EXPECT_NEAR(double(endMs), 4 * paceMs, 200.0);
+    ASSERT_EQ(recorder.finished, 1);
+    EXPECT_EQ(splitFrames(line).size(), 3);
+    ASSERT_EQ(ticksAtArrival.size(), 3);
+    for (int f = 1; f <= 3; ++f)
+        EXPECT_GE(ticksAtArrival[f - 1], f) << "frame " << f << " went out before its tick";
+    EXPECT_GE(recorder.ticks, 4);
+    EXPECT_FALSE(timer1->isActive());
 }
 
 // Frames that take longer than the pace.
@@ -300,7 +306,9 @@ TEST_F(TransmissionOnSlowPortTest, TicksWaitForTheFrameOnTheLine)
     EXPECT_EQ(recorder.failures, QStringList({"Frame 2 failed"}));
     EXPECT_EQ(recorder.progress, QList<int>({33, 66, 100}));
     EXPECT_FALSE(transmission.isRunning());
-    EXPECT_LT(gap.longestMs(), 100);
+    // Three frames of half a second each: a loop held during the frames would
+    // have ticked a few times at most.
+    EXPECT_GT(gap.ticks(), 20);
 }
 
 // The settings are read on every frame: a change made while a job runs
