@@ -28,8 +28,9 @@ namespace {
 constexpr int kKills = 24;
 
 // Whether files can be made without a name in this folder (O_TMPFILE). Where
-// they can, a save's unfinished file has no name, so a killed save can leave
-// nothing behind.
+// they can, a save's unfinished file has no name; the finished one gets a name
+// of its own just before it is renamed into place, so a save killed in that
+// moment leaves a whole copy of the new file behind, and nothing less.
 bool unnamedFilesWork(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -46,7 +47,7 @@ std::string nameOf(const ::testing::TestParamInfo<SavedFile> &info)
     return savedFileTag(info.param).toStdString();
 }
 
-TEST_P(KilledSave, LeavesTheOldFileOrTheNewOneAndNothingElse)
+TEST_P(KilledSave, LeavesTheOldFileOrTheNewOneNeverATornOne)
 {
     const SavedFile file = GetParam();
     const QString name = savedFileName(file);
@@ -90,14 +91,14 @@ TEST_P(KilledSave, LeavesTheOldFileOrTheNewOneAndNothingElse)
         if (whole)
             ++outcomes[left == versions[1] ? 1 : 0];
 
-        const QStringList entries = dir.entries();
-        if (unnamedFilesWork(dir.path())) {
-            EXPECT_EQ(entries, QStringList({name}));
-        } else {
-            // A named unfinished file may stay, but never under a name the
-            // program reads.
-            for (const QString &entry : entries)
-                EXPECT_TRUE(entry == name || entry.startsWith(name + u'.')) << entry.toStdString();
+        // What else may stay is never under a name the program reads.
+        const bool unnamed = unnamedFilesWork(dir.path());
+        for (const QString &entry : dir.entries()) {
+            if (entry == name)
+                continue;
+            EXPECT_TRUE(entry.startsWith(name + u'.')) << entry.toStdString();
+            if (unnamed)
+                EXPECT_EQ(dir.read(entry), versions[1]) << "a torn " << entry.toStdString();
         }
     }
     std::printf("%s: %d kills left the old file, %d the new one (one save: %.1f ms)\n",
