@@ -16,7 +16,7 @@
 // whole record; a last piece shorter than a record fails with "Read beyond end
 // of file" after the whole records before it have been appended. Empty bytes
 // append nothing. This is the one reader of the format; loadDutyList reads the
-// file whole and hands it here.
+// file a block of whole records at a time and hands each block here.
 FileResult parseDutyList(QByteArrayView bytes, std::vector<DutyRecord> &records);
 
 // Appends the file's records, in file order, to `records`.

@@ -56,13 +56,6 @@ QByteArray ItemName(const ListBox &list, int row)
     return Cp1250::fromUnicode(index.data().toString());
 }
 
-// The list's hint is always on (start-up switches it on and the hint switch
-// leaves it so); only its text changes.
-void SetListHint(ListBox *list, const QString &text)
-{
-    Hint::setText(list, text);
-}
-
 } // namespace
 
 void TFormMain::connectPharmacyHandlers()
@@ -164,17 +157,19 @@ void TFormMain::ListBox1MouseDown(Qt::MouseButton button, const QPoint &pos)
 
 // With "Pokazuj podpowiedzi" checked the hint says how to use the list;
 // otherwise it is the full name under the pointer, which the narrow list may
-// cut off. Over empty space the hint stays as it was.
+// cut off. Over empty space the hint stays as it was. The list's hint is
+// always on (start-up switches it on and the hint switch leaves it so); only
+// its text changes here.
 void TFormMain::ListBox1MouseMove(const QPoint &pos)
 {
     ListBox *list = ui->ListBox1;
     if (ui->Pokazujpodpowiedzi1->isChecked()) {
-        SetListHint(list, kDragHint);
+        Hint::setText(list, kDragHint);
         return;
     }
     const int row = list->itemAt(pos);
     if (row >= 0)
-        SetListHint(list, list->model()->index(row, 0, list->rootIndex()).data().toString());
+        Hint::setText(list, list->model()->index(row, 0, list->rootIndex()).data().toString());
 }
 
 // A pharmacy dropped on a slot: its first board line goes into that slot, or,

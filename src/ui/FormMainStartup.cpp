@@ -185,8 +185,7 @@ void TFormMain::ListBox2Click()
         slot(k)->setText(Cp1250::toUnicode(record.line(k)));
     // While the simulation runs (with any interval, 0 included) the button
     // stays disabled like the other seven it switches off.
-    ui->BitBtn7->setEnabled(EditedOwnDuty == 0 && SimulationInterval == 0
-                            && !ui->Symulacja1->isChecked());
+    ui->BitBtn7->setEnabled(EditedOwnDuty == 0 && !ui->Symulacja1->isChecked());
 }
 
 void TFormMain::BitBtn3Click()

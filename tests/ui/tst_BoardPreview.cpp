@@ -496,8 +496,7 @@ void TestBoardPreview::followsADrop()
     QDropEvent drop(at, Qt::CopyAction, &fromList, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
 
-    if (window.slot(3)->text().isEmpty())
-        QSKIP("dropping a pharmacy into the slots does nothing yet (Edit1DragDrop)");
+    QVERIFY2(!window.slot(3)->text().isEmpty(), "the drop filled no slot");
     QTRY_COMPARE(shown->preview(), expectedFor(window));
     QVERIFY(rows(shown, 2).front().contains(QString::fromUtf8("APTEKA POD ORŁEM")));
     QCOMPARE(rows(shown, 2).back(), sp(4) + QString::fromUtf8("UL. KRÓTKA 3") + sp(4));
