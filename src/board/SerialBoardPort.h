@@ -4,7 +4,8 @@
 
 #include <QThread>
 
-// The board on a real serial line (QSerialPort), one frame at a time.
+// The board on a real serial line, one frame at a time: Qt's serial port on
+// Linux, the Win32 communications calls on Windows (see SerialLine.h).
 //
 // Per frame, on a thread of its own so that the window never waits for the
 // line: open the device for exclusive use at 600 baud, 8 data bits, space
@@ -20,6 +21,8 @@
 //   "SetCommState function failed" the device refuses a line setting (N is
 //                                   EINVAL when it takes the call but not the
 //                                   value) or the DTR/RTS lines
+//   "SetupComm function failed",   (Windows) the device refuses the driver's
+//   "SetCommTimeouts failed"        queue sizes or the write time-out
 //   "WriteFile function failed"    the write or the wait for the line failed,
 //                                   or the time-out ran out before every byte
 //                                   was out (N is ETIMEDOUT, on Windows
