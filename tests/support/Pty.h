@@ -7,8 +7,16 @@
 // the slave side by its path (slavePath) as it would open a serial port; the
 // test reads what arrives on the master side, without blocking.
 //
-// The pty keeps a descriptor of its slave side open for its whole life, so
-// that reads see data rather than a hang-up between the program's frames.
+// On Linux the pty is the test's own (openpty). The pty keeps a descriptor of
+// its slave side open for its whole life, so that reads see data rather than
+// a hang-up between the program's frames.
+//
+// Under Wine (the Windows build) a Windows program cannot make one: the test
+// runner (tests/windows/wine-run.sh) gives each test program a COM port that
+// Wine maps to a pty, records the pty's master side on the Linux side, and
+// names both in the environment. slavePath() is then the COM port, and the
+// pty serves every Pty of the program in turn, each reading what arrived
+// after it was made.
 class Pty
 {
 public:
@@ -18,10 +26,8 @@ public:
     Pty &operator=(const Pty &) = delete;
 
     // False when no pseudo-terminal could be made; nothing else works then.
-    bool isValid() const { return m_master >= 0; }
+    bool isValid() const;
     QString slavePath() const { return m_slavePath; }
-    // The pty's own descriptor of the slave side (to read its settings).
-    int slaveFd() const { return m_slave; }
 
     // Everything that has arrived since the last read, without waiting.
     QByteArray read();
@@ -29,8 +35,13 @@ public:
     // `timeoutMs` has passed, running the event loop meanwhile.
     QByteArray readAtLeast(qsizetype size, int timeoutMs = 5000);
 
-    // How many times anyone but the pty itself has opened the slave side.
+    // How many times anyone but the pty itself has opened the slave side
+    // (since this Pty was made).
     int slaveOpens();
+
+#ifndef Q_OS_WIN
+    // The pty's own descriptor of the slave side (to read its settings).
+    int slaveFd() const { return m_slave; }
 
     // Writes to the slave side until the line can take no more, so that a
     // writer's next bytes wait (a board that stops taking data). Returns the
@@ -40,11 +51,19 @@ public:
     // Hangs up: closes the master side (and the pty's slave descriptor). The
     // slave path disappears.
     void closeMaster();
+#endif
 
 private:
+    QString m_slavePath;
+#ifdef Q_OS_WIN
+    QString m_capture;          // what reached the board, written on the Linux side
+    QString m_opens;            // a line for every open of the port
+    qint64 m_readUpTo = 0;      // bytes of m_capture already read
+    int m_opensBefore = 0;      // opens before this Pty was made
+#else
     int m_master = -1;
     int m_slave = -1;
     int m_watch = -1; // inotify descriptor watching opens of the slave
     int m_opens = 0;
-    QString m_slavePath;
+#endif
 };
