@@ -84,6 +84,7 @@ TEST(DutyListFile, FolderInsteadOfFileIsAccessDenied)
     EXPECT_FALSE(result.missing);
 }
 
+#ifndef Q_OS_WIN // a child process of another user: Linux only
 TEST(DutyListFile, ReadOnlyFileIsAccessDenied)
 {
     FixtureDir dir;
@@ -96,6 +97,7 @@ TEST(DutyListFile, ReadOnlyFileIsAccessDenied)
     ASSERT_TRUE(child.ran);
     EXPECT_EQ(child.output, QByteArray("File access denied|0"));
 }
+#endif
 
 TEST(DutyListFile, SavesInListOrderWhateverTheFileOrder)
 {

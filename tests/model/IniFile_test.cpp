@@ -175,6 +175,7 @@ TEST(IniFile, WritesIntegersInDecimal)
     EXPECT_EQ(ini.readInteger("dyzur", "godzina", 0), -1);
 }
 
+#ifndef Q_OS_WIN // a child process of another user: Linux only
 TEST(IniFile, RefusedWriteFailsAndLeavesTheFile)
 {
     FixtureDir dir;
@@ -190,3 +191,4 @@ TEST(IniFile, RefusedWriteFailsAndLeavesTheFile)
     EXPECT_EQ(dir.read("apteka.ini"), before);
     EXPECT_EQ(dir.entries(), QStringList({"apteka.ini"}));
 }
+#endif

@@ -91,6 +91,7 @@ TEST(PharmacyListFile, MissingFileIsToldApartAndKeepsTheNames)
     EXPECT_EQ(names, std::vector<QByteArray>{"KEPT"});
 }
 
+#ifndef Q_OS_WIN // a child process of another user: Linux only
 TEST(PharmacyListFile, UnreadableFileIsAnErrorNotAMissingFile)
 {
     FixtureDir dir;
@@ -103,6 +104,7 @@ TEST(PharmacyListFile, UnreadableFileIsAnErrorNotAMissingFile)
     ASSERT_TRUE(child.ran);
     EXPECT_EQ(child.output, ("Cannot open file " + path).toUtf8() + "|present|KEPT");
 }
+#endif
 
 TEST(PharmacyListFile, SaveReportsAFileThatCannotBeCreated)
 {

@@ -5,7 +5,9 @@
 
 #include <QDir>
 
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 
@@ -24,6 +26,9 @@ TEST(SafeFile, CreatesAndReplacesFilesLeavingNothingElse)
     EXPECT_EQ(dir.entries(), QStringList({"apteka.ini"}));
 }
 
+// Both refusals need a child process: one of another user, one with a file
+// size limit. Linux only.
+#ifndef Q_OS_WIN
 TEST(SafeFile, FolderWithoutWriteAccessFailsAndLeavesTheOldFile)
 {
     FixtureDir dir;
@@ -57,3 +62,4 @@ TEST(SafeFile, WriteThatBreaksOffLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(dir.read("lista.dyz"), QByteArray("OLD CONTENT"));
     EXPECT_EQ(dir.entries(), QStringList({"lista.dyz"}));
 }
+#endif

@@ -2,6 +2,7 @@
 
 #include "support/FixtureDir.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -43,3 +44,29 @@ TEST(SettingsLocation, NothingToTakeOverLeavesNoFile)
     const QString path = prepareSettingsFile(dir.path(), dir.filePath("missing.ini"));
     EXPECT_FALSE(QFileInfo::exists(path));
 }
+
+#ifdef Q_OS_WIN
+// A computer that ran an older version: its settings in the Windows folder
+// become the settings in %ProgramData%\Orvanta at the first start, and a later
+// start keeps what was changed there since.
+TEST(SettingsLocation, WindowsTakesOverTheSettingsInTheWindowsFolder)
+{
+    FixtureDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Windows"));
+    dir.write("Windows/apteka.ini", "[wyswietlacz]\r\nport=2\r\n");
+    const QByteArray programData = qgetenv("ProgramData"), windows = qgetenv("WINDIR");
+    qputenv("ProgramData", QDir::toNativeSeparators(dir.filePath("ProgramData")).toLocal8Bit());
+    qputenv("WINDIR", QDir::toNativeSeparators(dir.filePath("Windows")).toLocal8Bit());
+
+    const QString path = settingsFilePath();
+    EXPECT_EQ(path, dir.filePath("ProgramData/Orvanta/apteka.ini"));
+    EXPECT_EQ(dir.read("ProgramData/Orvanta/apteka.ini"), QByteArray("[wyswietlacz]\r\nport=2\r\n"));
+
+    dir.write("ProgramData/Orvanta/apteka.ini", "[wyswietlacz]\r\nport=1\r\n");
+    EXPECT_EQ(settingsFilePath(), path);
+    EXPECT_EQ(dir.read("ProgramData/Orvanta/apteka.ini"), QByteArray("[wyswietlacz]\r\nport=1\r\n"));
+
+    qputenv("ProgramData", programData);
+    qputenv("WINDIR", windows);
+}
+#endif

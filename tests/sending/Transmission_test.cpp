@@ -9,15 +9,25 @@
 #include "support/SlowBoardPort.h"
 
 #include <QElapsedTimer>
-#include <QSerialPort>
 #include <QTimer>
 #include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <QSerialPort>
 #include <cerrno>
+#endif
 
 namespace {
+
+#ifdef Q_OS_WIN
+constexpr int kNoSuchPort = ERROR_FILE_NOT_FOUND;
+#else
+constexpr int kNoSuchPort = ENOENT;
+#endif
 
 // What a transmission did, from its signals and its timer.
 struct Recorder
@@ -95,7 +105,11 @@ protected:
 
     static QString openError(int code)
     {
+#ifdef Q_OS_WIN
+        return QStringLiteral("Unable to open com port (win error code: %1)").arg(code);
+#else
         return QStringLiteral("Unable to open com port (error code: %1)").arg(code);
+#endif
     }
 
     Pty pty;
@@ -180,13 +194,17 @@ TEST_F(TransmissionOnPtyTest, PortThatCannotBeOpenedFailsEveryFrame)
         fillJob(4, true, 0, {"A", "B", "C", "D"});
 
         ASSERT_TRUE(run());
-        EXPECT_EQ(recorder.failures, QStringList(4, openError(ENOENT)));
+        EXPECT_EQ(recorder.failures, QStringList(4, openError(kNoSuchPort)));
         EXPECT_GE(recorder.ticks, 5);
         EXPECT_EQ(recorder.progress, QList<int>({25, 50, 75, 100}));
     }
     EXPECT_TRUE(pty.read().isEmpty());
 }
 
+// Another program holding the port, and the board's side hanging up, are
+// made through the pty in the test's hands: Linux only (Wine lets a second
+// program open a COM port that one holds exclusively).
+#ifndef Q_OS_WIN
 TEST_F(TransmissionOnPtyTest, PortHeldByAnotherProgramFailsUntilReleased)
 {
     fillJob(2, true, 0, {"APTEKA", "NR 1"});
@@ -227,6 +245,7 @@ TEST_F(TransmissionOnPtyTest, OtherSideClosedDuringAJob)
     EXPECT_GE(recorder.ticks, 7);
     EXPECT_FALSE(transmission.isRunning());
 }
+#endif
 
 // The pace is Timer1's interval (a quarter of the asked 1000 ms here, the
 // clock running four times faster); every frame goes out at its own tick and
