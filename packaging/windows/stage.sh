@@ -1,0 +1,81 @@
+#!/bin/sh
+# Gathers what the installer ships into a folder: orvanta.exe, every DLL it
+# loads (found by following the DLLs each file imports, through the given
+# folders; the system's own DLLs are found in none of them and stay out), and
+# the Qt plug-ins it needs, all stripped. Writes the NSIS include files that
+# install and remove exactly these files.
+#
+#   stage.sh STAGE EXE QT_PLUGINS DLL_FOLDER...
+set -eu
+stage=$1 exe=$2 plugins=$3
+shift 3
+objdump=x86_64-w64-mingw32-objdump
+strip=x86_64-w64-mingw32-strip
+
+rm -rf "$stage"
+mkdir -p "$stage/files"
+files="$stage/files"
+
+# The DLL named $1 (any case) in one of the folders, or nothing.
+find_dll() {
+    for dir in $dll_dirs; do
+        found=$(find "$dir" -maxdepth 1 -iname "$1" -print -quit 2>/dev/null)
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+    done
+}
+dll_dirs="$*"
+
+# Copies $1 to $files/$2 and everything it imports that is ours to ship.
+take() {
+    [ -e "$files/$2" ] && return 0
+    mkdir -p "$(dirname "$files/$2")"
+    cp "$1" "$files/$2"
+    for import in $("$objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
+        dll=$(find_dll "$import")
+        if [ -n "$dll" ]; then
+            take "$dll" "$(basename "$dll")"
+        fi
+    done
+}
+
+take "$exe" orvanta.exe
+# Qt finds its plug-ins in the program's folder: the window system, the
+# native look, and the SQLite driver when the program uses Qt Sql.
+take "$plugins/platforms/qwindows.dll" platforms/qwindows.dll
+take "$plugins/styles/qwindowsvistastyle.dll" styles/qwindowsvistastyle.dll
+if [ -e "$files/Qt6Sql.dll" ]; then
+    take "$plugins/sqldrivers/qsqlite.dll" sqldrivers/qsqlite.dll
+fi
+
+find "$files" -type f -iname '*.dll' -o -type f -iname '*.exe' | while read -r f; do
+    "$strip" --strip-unneeded "$f"
+done
+
+# The NSIS lists: the files by folder, and their removal deepest first.
+(
+    cd "$files"
+    for dir in $(find . -type d | sort); do
+        rel=${dir#./}
+        if [ "$dir" = . ]; then
+            echo 'SetOutPath "$INSTDIR"'
+        else
+            echo "SetOutPath \"\$INSTDIR\\$(echo "$rel" | tr / '\\')\""
+        fi
+        find "$dir" -maxdepth 1 -type f | sort | while read -r f; do
+            echo "File \"$files/${f#./}\""
+        done
+    done
+    echo 'SetOutPath "$INSTDIR"'
+) >"$stage/files.nsh"
+(
+    cd "$files"
+    find . -type f | sort | while read -r f; do
+        echo "Delete \"\$INSTDIR\\$(echo "${f#./}" | tr / '\\')\""
+    done
+    find . -mindepth 1 -type d | sort -r | while read -r d; do
+        echo "RMDir \"\$INSTDIR\\$(echo "${d#./}" | tr / '\\')\""
+    done
+) >"$stage/remove.nsh"
