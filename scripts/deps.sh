@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need, and
 # only those that are missing (apt is not touched when everything is there).
+# Packages named on the command line are added to the list (windows.sh names
+# those of the Windows build).
 set -eu
 
 # The program and its tests; the sanitizer build uses g++'s own runtimes.
@@ -36,6 +38,8 @@ dpkg-dev
 file
 util-linux
 "
+
+PACKAGES="$PACKAGES $*"
 
 missing=""
 for p in $PACKAGES; do

@@ -26,31 +26,24 @@ stage() {
 
 # --- 1. packages ---------------------------------------------------------------
 stage "Packages"
-"$here/scripts/deps.sh"
-# The cross compilers (posix threads: std::thread and std::mutex), Wine,
-# NSIS; dpkg-source for the source packages, tclsh for SQLite's amalgamation,
-# the autotools that Debian's libcsv build runs, GoogleTest's sources, socat
-# and inotifywait for the board lines of the tests under Wine.
-PACKAGES="
-g++-mingw-w64-x86-64-posix
-wine
-wine64
-nsis
-dpkg-dev
-tcl
-autoconf
-automake
-libtool
-googletest
-socat
-inotify-tools
-"
-missing=""
-for p in $PACKAGES; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $p"
-    fi
-done
+# Besides the Linux build's (deps.sh): the cross compilers (posix threads:
+# std::thread and std::mutex), Wine, NSIS; dpkg-source for the source
+# packages, tclsh for SQLite's amalgamation, the autotools that Debian's
+# libcsv build runs, GoogleTest's sources, socat and inotifywait for the board
+# lines of the tests under Wine.
+"$here/scripts/deps.sh" \
+    g++-mingw-w64-x86-64-posix \
+    wine \
+    wine64 \
+    nsis \
+    dpkg-dev \
+    tcl \
+    autoconf \
+    automake \
+    libtool \
+    googletest \
+    socat \
+    inotify-tools
 # `apt-get source` needs deb-src entries for Debian 12's archive.
 sources=/etc/apt/sources.list.d/orvanta-deb-src.sources
 if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
@@ -69,13 +62,6 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
     apt-get update -q
-fi
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    # shellcheck disable=SC2086
-    apt-get install -y -q --no-install-recommends $missing
 fi
 
 # --- 2. the MinGW libraries ------------------------------------------------------

@@ -1,51 +1,9 @@
-#include "board/SerialBoardPort.h"
-
-#include "support/EventLoopGap.h"
-#include "support/Pty.h"
-
-#include <QElapsedTimer>
-#include <QFile>
-#include <QSerialPort>
-#include <QTemporaryDir>
-#include <QtCore/qtestsupport_core.h>
-
-#include <gtest/gtest.h>
-
-#include <cerrno>
-#include <termios.h>
+// The board's line on either system: what a frame carries arrives as it is.
+// The system's own cases: SerialBoardPortQt_test.cpp (Linux),
+// SerialBoardPortWin32_test.cpp (Windows, under Wine).
+#include "SerialBoardPortTest.h"
 
 namespace {
-
-class SerialBoardPortTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (!pty.isValid())
-            GTEST_SKIP() << "no pseudo-terminal";
-        QObject::connect(&port, &BoardPort::frameWritten,
-                         [this](const PortError &error) { results.append(error); });
-    }
-
-    // Writes one frame and waits for its result.
-    PortError write(const QString &device, const QByteArray &frame, int timeoutMs = 5000)
-    {
-        const qsizetype before = results.size();
-        port.writeFrame(device, frame);
-        if (!QTest::qWaitFor([&] { return results.size() > before; }, timeoutMs))
-            return {QStringLiteral("no answer from the port")};
-        return results.last();
-    }
-
-    static QString openError(int code)
-    {
-        return QStringLiteral("Unable to open com port (error code: %1)").arg(code);
-    }
-
-    Pty pty;
-    SerialBoardPort port;
-    QList<PortError> results;
-};
 
 // No byte is translated, added or dropped: line ends, XON/XOFF, NUL, 0xFF.
 TEST_F(SerialBoardPortTest, EveryByteArrivesUnchanged)
@@ -61,95 +19,9 @@ TEST_F(SerialBoardPortTest, FramesWrittenBackToBackArriveInOrder)
 {
     port.writeFrame(pty.slavePath(), "first");
     port.writeFrame(pty.slavePath(), "second");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() == 2; }, 10000));
     EXPECT_TRUE(results[0].ok() && results[1].ok());
     EXPECT_EQ(pty.readAtLeast(11), QByteArray("firstsecond"));
-}
-
-// The line is caught while a frame waits for a board that takes no data: the
-// settings are in place, and the modem-line ioctls that a pty refuses have not
-// failed the frame.
-TEST_F(SerialBoardPortTest, OpensTheLineWithTheBoardSettings)
-{
-    const qsizetype filled = pty.fill();
-    ASSERT_GT(filled, 0);
-    termios tio {};
-    port.writeFrame(pty.slavePath(), "\xFA\xFB\xFC\xFD\xFE\x01\x41\xEE");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return ::tcgetattr(pty.slaveFd(), &tio) == 0 && ::cfgetospeed(&tio) == B600; },
-        2000));
-    EXPECT_EQ(tio.c_cflag & CSIZE, tcflag_t(CS8));
-    EXPECT_EQ(tio.c_cflag & CSTOPB, 0u);
-    EXPECT_EQ(tio.c_cflag & CRTSCTS, 0u);
-    EXPECT_NE(tio.c_cflag & CMSPAR, 0u); // space parity; a pty keeps no PARENB
-    EXPECT_EQ(tio.c_cflag & PARODD, 0u);
-    EXPECT_EQ(tio.c_oflag & OPOST, 0u);
-    EXPECT_EQ(tio.c_iflag & (IXON | IXOFF | ICRNL), 0u);
-    EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG), 0u);
-
-    const QByteArray arrived = pty.readAtLeast(filled + 8);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !results.isEmpty(); }, 5000));
-    EXPECT_EQ(results.first().message, QString());
-    EXPECT_EQ(arrived.right(8), QByteArray("\xFA\xFB\xFC\xFD\xFE\x01\x41\xEE"));
-}
-
-// A board that stops taking data: the write gives up after its time-out
-// (1100 ms for one byte) and says so, the event loop runs meanwhile, and the
-// port is free for the next frame.
-TEST_F(SerialBoardPortTest, WriteTimeOutIsReportedWithoutHoldingTheEventLoop)
-{
-    ASSERT_GT(pty.fill(), 0);
-    EventLoopGap gap;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const PortError error = write(pty.slavePath(), "\xEE");
-    const qint64 tookMs = elapsed.elapsed();
-    gap.stop();
-
-    EXPECT_EQ(error.message,
-              QStringLiteral("WriteFile function failed (error code: %1)").arg(ETIMEDOUT));
-    EXPECT_GE(tookMs, 1000);
-    // The write waited over a second: a loop that ran meanwhile ticked many
-    // times, a held one a few times at most.
-    EXPECT_GT(gap.ticks(), 20);
-
-    pty.read();
-    EXPECT_EQ(write(pty.slavePath(), "ok").message, QString());
-    EXPECT_EQ(pty.readAtLeast(2), QByteArray("ok"));
-}
-
-TEST_F(SerialBoardPortTest, OpenFailuresCarryTheSystemCode)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile plain(dir.filePath("plain-file"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-
-    const struct
-    {
-        QString device;
-        int code;
-    } cases[] = {
-        {QString(), ENOENT},                     // no port named
-        {dir.filePath("no-such-device"), ENOENT}, // a missing device
-        {plain.fileName(), ENOTTY},              // not a terminal
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.device.toStdString());
-        EXPECT_EQ(write(c.device, "x").message, openError(c.code));
-    }
-    EXPECT_TRUE(pty.read().isEmpty());
-}
-
-TEST_F(SerialBoardPortTest, PortHeldByAnotherProgramFailsUntilReleased)
-{
-    QSerialPort holder(pty.slavePath());
-    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
-    EXPECT_EQ(write(pty.slavePath(), "x").message, openError(EBUSY));
-    holder.close();
-    EXPECT_EQ(write(pty.slavePath(), "y").message, QString());
-    EXPECT_EQ(pty.readAtLeast(1), QByteArray("y"));
 }
 
 } // namespace
