@@ -22,8 +22,6 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 #include <functional>
 
 using GuiTest::Program;
@@ -55,13 +53,9 @@ struct Board
     QString link;             // what the program opens
     std::unique_ptr<Pty> pty; // the board behind it, if plugged in
     std::unique_ptr<QSerialPort> holder;
-    int keptSlave = -1;
-
-    ~Board() { releaseSlave(); }
 
     bool plugIn()
     {
-        releaseSlave();
         pty = std::make_unique<Pty>();
         QFile::remove(link);
         return pty->isValid() && QFile::link(pty->slavePath(), link);
@@ -81,20 +75,11 @@ struct Board
     }
     void release() { holder.reset(); }
 
-    // The board's side hangs up. A descriptor of the slave is kept open so
-    // that the pty's number is not handed to another test's pty meanwhile:
-    // the link then leads nowhere, as after a real hang-up.
+    // The board's side hangs up: the link then leads nowhere.
     bool hangUp()
     {
-        keptSlave = ::open(QFile::encodeName(pty->slavePath()).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
         pty->closeMaster();
-        return keptSlave >= 0;
-    }
-    void releaseSlave()
-    {
-        if (keptSlave >= 0)
-            ::close(keptSlave);
-        keptSlave = -1;
+        return true;
     }
 };
 
