@@ -1,5 +1,7 @@
 #include "board/SerialBoardPort.h"
 
+#include "board/PortAdvice.h"
+
 #include <QElapsedTimer>
 #include <QSerialPort>
 
@@ -47,10 +49,11 @@ constexpr int kTimedOut = ETIMEDOUT;
 
 PortError failure(const char *what, int code)
 {
+    const PortProblem problem = portProblem(what == kOpenFailed, code);
 #ifdef Q_OS_WIN
-    return {QStringLiteral("%1 (win error code: %2)").arg(QLatin1String(what)).arg(code)};
+    return {QStringLiteral("%1 (win error code: %2)").arg(QLatin1String(what)).arg(code), problem};
 #else
-    return {QStringLiteral("%1 (error code: %2)").arg(QLatin1String(what)).arg(code)};
+    return {QStringLiteral("%1 (error code: %2)").arg(QLatin1String(what)).arg(code), problem};
 #endif
 }
 

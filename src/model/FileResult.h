@@ -17,11 +17,21 @@ struct [[nodiscard]] FileResult
     // but cannot be read (a missing pharmacy list is an empty list).
     bool missing = false;
 
+    // A second line for the user, in Polish: which file, where, why, and what
+    // to do (see FileAdvice.h). May be empty.
+    QString advice;
+
     bool ok() const { return error.isEmpty(); }
 
+    // The error as the error box shows it: the error, then the advice.
+    QString text() const { return advice.isEmpty() ? error : error + QLatin1Char('\n') + advice; }
+
     static FileResult success() { return {}; }
-    static FileResult failure(const QString &error) { return {error, false}; }
-    static FileResult notFound(const QString &error) { return {error, true}; }
+    static FileResult failure(const QString &error, const QString &advice = QString())
+    {
+        return {error, false, advice};
+    }
+    static FileResult notFound(const QString &error) { return {error, true, QString()}; }
 };
 
 // An error text that names a file: "<message> <path>", the path in the

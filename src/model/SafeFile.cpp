@@ -1,8 +1,12 @@
 #include "model/SafeFile.h"
 
+#include "model/FileAdvice.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -12,18 +16,41 @@
 
 namespace {
 
+// Whether the write that just failed on `file` failed for want of room. A short
+// write leaves no error on the device, only the system's errno.
+bool failedForRoom(const QFileDevice &file)
+{
+#ifdef Q_OS_UNIX
+    if (errno == ENOSPC || errno == EDQUOT)
+        return true;
+#endif
+    return file.error() == QFileDevice::ResourceError;
+}
+
 // QSaveFile::commit() syncs the temporary file too but ignores a failing
 // sync, so the data could be renamed into place without having reached the
-// disk. Sync it here, where a failure can still cancel the write.
-bool syncToDisk(QSaveFile &file)
+// disk. Sync it here, where a failure can still cancel the write. `diskFull`
+// tells whether the system said the disk was full.
+bool syncToDisk(QFileDevice &file, bool &diskFull)
 {
-    if (!file.flush())
+    errno = 0;
+    if (!file.flush()) {
+        diskFull = failedForRoom(file);
         return false;
+    }
 #ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return true; // commit() flushes the file buffers on Windows
+    if (::fsync(file.handle()) != 0) {
+        diskFull = errno == ENOSPC || errno == EDQUOT;
+        return false;
+    }
 #endif
+    return true; // on Windows commit() flushes the file buffers
+}
+
+FileResult failedWrite(const char *message, const QString &path, bool diskFull = false)
+{
+    return FileResult::failure(messageWithPath(message, path),
+                               fileAdvice(path, FileAccess::Write, diskFull));
 }
 
 // After the rename the folder's entry must reach the disk as well, or a crash
@@ -88,21 +115,26 @@ FileResult writeFileSafely(const QString &path, const std::function<bool(QIODevi
     // An existing file keeps its permissions (the save file copies them).
     const bool newFile = !QFileInfo::exists(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(messageWithPath("Cannot create file", path));
+        return failedWrite("Cannot create file", path, file.error() == QFileDevice::ResourceError);
 #ifdef Q_OS_UNIX
     if (newFile)
         shareWithFolderGroup(file.handle(), path);
 #else
     Q_UNUSED(newFile);
 #endif
-    if (!write(file) || !syncToDisk(file)) {
+    bool diskFull = false;
+    errno = 0;
+    const bool written = write(file);
+    if (!written)
+        diskFull = failedForRoom(file);
+    if (!written || !syncToDisk(file, diskFull)) {
         file.cancelWriting();
         // commit() after cancelWriting() removes the temporary file.
         (void)file.commit();
-        return FileResult::failure(messageWithPath("Cannot write file", path));
+        return failedWrite("Cannot write file", path, diskFull);
     }
     if (!file.commit())
-        return FileResult::failure(messageWithPath("Cannot write file", path));
+        return failedWrite("Cannot write file", path);
     syncFolderOf(path);
     return FileResult::success();
 }
@@ -113,7 +145,7 @@ FileResult createFileSafely(const QString &path, const QByteArray &bytes)
         return FileResult::failure(messageWithPath("File exists", path));
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     if (!file.open())
-        return FileResult::failure(messageWithPath("Cannot create file", path));
+        return failedWrite("Cannot create file", path, file.error() == QFileDevice::ResourceError);
 #ifdef Q_OS_UNIX
     // A temporary file is made for its owner alone; the copy is an ordinary file.
     const mode_t mask = ::umask(0);
@@ -121,17 +153,20 @@ FileResult createFileSafely(const QString &path, const QByteArray &bytes)
     ::fchmod(file.handle(), 0666 & ~mask);
     shareWithFolderGroup(file.handle(), path);
 #endif
-    bool written = file.write(bytes) == bytes.size() && file.flush();
-#ifdef Q_OS_UNIX
-    written = written && ::fsync(file.handle()) == 0;
-#endif
+    bool diskFull = false;
+    errno = 0;
+    bool written = file.write(bytes) == bytes.size();
+    if (!written)
+        diskFull = failedForRoom(file);
+    written = written && syncToDisk(file, diskFull);
     file.close();
     if (!written)
-        return FileResult::failure(messageWithPath("Cannot write file", path));
+        return failedWrite("Cannot write file", path, diskFull);
     // Renaming never replaces a file that took the name meanwhile.
     if (!QFile::rename(file.fileName(), path)) {
-        return FileResult::failure(
-            messageWithPath(QFileInfo::exists(path) ? "File exists" : "Cannot write file", path));
+        if (QFileInfo::exists(path))
+            return FileResult::failure(messageWithPath("File exists", path));
+        return failedWrite("Cannot write file", path);
     }
     file.setAutoRemove(false);
     syncFolderOf(path);
