@@ -66,9 +66,9 @@ void BM_SixteenLineJobSlowPort(benchmark::State &state)
         SendJob &job = transmission.job();
         for (int k = 1; k <= kLines; ++k)
             job.setLine(k, "APTEKA " + QByteArray::number(k));
-        job.LineCount = kLines;
-        job.NextLine = 1;
-        job.DataHeader = true;
+        job.lineCount = kLines;
+        job.nextLine = 1;
+        job.dataHeader = true;
 
         QEventLoop loop;
         QObject::connect(&transmission, &Transmission::finished, &loop, &QEventLoop::quit);

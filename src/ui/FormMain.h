@@ -94,7 +94,7 @@ public:
     std::unique_ptr<Ui::TFormMain> ui;
 
     // Timer2 drives the simulation, Timer3 the check for the daily send; both
-    // are stopped as created. (Timer1 belongs to the transmission.)
+    // are stopped as created. (The pace timer belongs to the transmission.)
     QTimer *Timer2 = nullptr;
     QTimer *Timer3 = nullptr;
 

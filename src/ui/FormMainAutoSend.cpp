@@ -63,7 +63,7 @@ void TFormMain::Timer3Timer()
     const QDateTime now = m_clock.now();
     const bool due = IsAutoSendDue(settings.SendHour, settings.SendMinute, now,
                                    settings.SendAtHour, settings.LastSentDate,
-                                   autoSend.AutoSentThisRun);
+                                   autoSend.sentThisRun);
     if (BeginAutoSend(autoSend, due, transmission().isRunning()) != AutoSendStep::Proceed)
         return;
 
@@ -85,14 +85,14 @@ void TFormMain::Timer3Timer()
 
     // The day is recorded before anything is sent; a settings file that
     // refuses it sends nothing and leaves the latch set for this due period.
-    // LastSentDate stays as read at start-up: AutoSentThisRun stands for it.
+    // LastSentDate stays as read at start-up: sentThisRun stands for it.
     const FileResult recorded =
         m_ini.writeString(SettingsKey::Dyzur, SettingsKey::Ostatni, today.toLatin1());
     if (!recorded.ok()) {
         showError(recorded.error);
         return;
     }
-    autoSend.AutoSentThisRun = true;
+    autoSend.sentThisRun = true;
 
     RunJob(job, SendKind::Automatic, false, ownDuty, QStringLiteral("Inicjalizaja"),
            QStringLiteral("Trwa przygotowanie do wysyłania"));

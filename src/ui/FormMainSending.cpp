@@ -48,10 +48,10 @@ bool TFormMain::RunJob(const JobLines &lines, SendKind kind, bool dataHeader, qu
     SendJob &job = sender.job();
     for (int k = 1; k <= 16; ++k)
         job.setLine(k, lines.Lines[k - 1]);
-    job.LineCount = static_cast<quint8>(FrameCount(lines.LineCount, settings.BoardKind));
-    job.NextLine = 1;
-    job.DataHeader = dataHeader;
-    job.SendOwnDuty = sendOwnDuty;
+    job.lineCount = static_cast<quint8>(FrameCount(lines.LineCount, settings.BoardKind));
+    job.nextLine = 1;
+    job.dataHeader = dataHeader;
+    job.ownDuty = sendOwnDuty;
     return dialogs().FormProcent->runJob(sender, FramePaceMs(kind, settings.BoardKind), caption,
                                          label);
 }
@@ -78,7 +78,7 @@ void TFormMain::BitBtn6Click()
     std::array<QByteArray, 4> fields;
     for (int n = 1; n <= 4; ++n)
         fields[n - 1] = Cp1250::fromUnicode(dialog->field(n)->text());
-    const std::optional<JobLines> job = FreeTextJob(fields, transmission().job().LineBuffer);
+    const std::optional<JobLines> job = FreeTextJob(fields, transmission().job().lines);
     if (!job)
         return;
     // Free text goes out with the data header like every other manual send,
@@ -88,7 +88,7 @@ void TFormMain::BitBtn6Click()
 
 void TFormMain::BitBtn18Click()
 {
-    RunJob(BlankBoardJob(transmission().job().LineBuffer), SendKind::BlankBoard, true, 1);
+    RunJob(BlankBoardJob(transmission().job().lines), SendKind::BlankBoard, true, 1);
 }
 
 void TFormMain::BitBtn7Click()

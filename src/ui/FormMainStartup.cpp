@@ -103,7 +103,7 @@ void TFormMain::FormCreate()
     Timer3->start();
 
     autoSend = AutoSendState();
-    transmission().job().SendOwnDuty = 0;
+    transmission().job().ownDuty = 0;
     EditedOwnDuty = 0;
     ui->BitBtn7->setEnabled(true);
 

@@ -166,8 +166,8 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     QByteArray arrived;
     QMetaObject::Connection watch = connect(
         &window.transmission(), &Transmission::progressChanged, &window, [&](int) {
-            // Called as frame NextLine starts; the frames before it are out.
-            if (!broken && window.transmission().job().NextLine - 1 >= f.breakAfter) {
+            // Called as frame nextLine starts; the frames before it are out.
+            if (!broken && window.transmission().job().nextLine - 1 >= f.breakAfter) {
                 arrived += board.pty->readAtLeast(qsizetype(f.breakAfter) * 27);
                 broken = f.breakPort(board);
             }

@@ -113,16 +113,16 @@ struct PassLog
     PassLog(TFormMain &window, const ManualClock &clock)
     {
         Transmission &transmission = window.transmission();
-        const auto *timer1 = transmission.findChild<QTimer *>(QStringLiteral("Timer1"));
+        const auto *paceTimer = transmission.findChild<QTimer *>(QStringLiteral("paceTimer"));
         const TFormProcent *dialog = window.dialogs().FormProcent;
         QObject::connect(&transmission, &Transmission::finished, &transmission,
-                         [this, &transmission, &clock, timer1, dialog] {
+                         [this, &transmission, &clock, paceTimer, dialog] {
                              const SendJob &job = transmission.job();
                              passes << clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss "))
-                                           + (job.DataHeader ? u'D' : u'I')
-                                           + QString::number(job.LineCount);
+                                           + (job.dataHeader ? u'D' : u'I')
+                                           + QString::number(job.lineCount);
                              texts << dialog->windowTitle() + u'|' + dialog->Label1()->text();
-                             paces << timer1->interval();
+                             paces << paceTimer->interval();
                          });
     }
 
@@ -254,7 +254,7 @@ void TestAutoSend::sendsAtTheSetMinuteOnceADay()
     QCOMPARE(m_window->dialogs().FormProcent->ProgressBar1()->value(), 0);
     // What start-up read stays in memory; the run remembers the send itself.
     QCOMPARE(m_window->settings.LastSentDate, QStringLiteral("2024-02-14"));
-    QVERIFY(m_window->autoSend.AutoSentThisRun);
+    QVERIFY(m_window->autoSend.sentThisRun);
 
     tickUntil(at("2024-02-16 06:59:45"));
     QCOMPARE(m_log->passes.size(), 2);
@@ -419,15 +419,15 @@ void TestAutoSend::noDutyTodaySendsNothingUntilTheNextDuePeriod()
           {twoPharmacies("2024-02-14"), twoPharmacies("2024-02-16")});
 
     tickUntil(at("2024-02-15 07:00:00"));
-    QVERIFY(m_window->autoSend.AutoSendLatch);
-    QVERIFY(!m_window->autoSend.AutoSentThisRun);
+    QVERIFY(m_window->autoSend.latched);
+    QVERIFY(!m_window->autoSend.sentThisRun);
 
     m_window->dutyList().insert(twoPharmacies("2024-02-15"));
     tickUntil(at("2024-02-15 23:59:45"));
     QVERIFY(m_log->passes.isEmpty());
     QVERIFY(line().isEmpty());
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
-    QVERIFY(m_window->autoSend.AutoSendLatch);
+    QVERIFY(m_window->autoSend.latched);
 
     tickUntil(at("2024-02-16 07:05:00"));
     QCOMPARE(m_log->passes, autoSendsAt({"2024-02-16 07:00:00"}, 4));
@@ -521,8 +521,8 @@ void TestAutoSend::unwritableSettingsFileSendsNothing()
     QVERIFY2(errors.first().startsWith(QStringLiteral("Unable to write to")),
              qPrintable(errors.first()));
     QVERIFY(m_log->passes.isEmpty());
-    QVERIFY(m_window->autoSend.AutoSendLatch);
-    QVERIFY(!m_window->autoSend.AutoSentThisRun);
+    QVERIFY(m_window->autoSend.latched);
+    QVERIFY(!m_window->autoSend.sentThisRun);
 
     QVERIFY(QDir().rmdir(iniPath));
     m_program->writeFile(QStringLiteral("apteka.ini"), iniBytes);

@@ -111,8 +111,8 @@ void TestAutoSendSimulation::start(int minutes, int czasowo)
     Transmission &transmission = m_window->transmission();
     connect(&transmission, &Transmission::finished, this, [this, &transmission] {
         const SendJob &job = transmission.job();
-        m_jobs << m_window->slot(1)->text() + (job.DataHeader ? QStringLiteral(" D") : QStringLiteral(" I"))
-                      + QString::number(job.LineCount);
+        m_jobs << m_window->slot(1)->text() + (job.dataHeader ? QStringLiteral(" D") : QStringLiteral(" I"))
+                      + QString::number(job.lineCount);
         m_ownDutyButton << m_window->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->isEnabled();
     });
 }

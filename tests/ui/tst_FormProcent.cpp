@@ -57,9 +57,9 @@ void tst_FormProcent::prepareJob(quint8 frames)
     SendJob &job = transmission->job();
     for (int k = 1; k <= frames; ++k)
         job.setLine(k, "APTEKA");
-    job.LineCount = frames;
-    job.NextLine = 1;
-    job.DataHeader = true;
+    job.lineCount = frames;
+    job.nextLine = 1;
+    job.dataHeader = true;
 }
 
 void tst_FormProcent::hasTheTextsAndNoCloseButton()
