@@ -10,7 +10,7 @@
 
 #include "sending/Transmission.h"
 #include "ui/Dialogs.h"
-#include "ui/FormMain.h"
+#include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 
 #include <QAbstractButton>
@@ -107,7 +107,7 @@ void BM_SixteenLineJobMainWindow(benchmark::State &state)
     ini.close();
 
     SystemClock clock;
-    TFormMain window(TFormMain::Files{ini.fileName(), dir.path()}, clock);
+    MainWindow window(MainWindow::Files{ini.fileName(), dir.path()}, clock);
     window.show();
     createDialogs(window);
     for (int k = 1; k <= kLines; ++k)

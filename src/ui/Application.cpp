@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-int RunOrvanta(const TFormMain::Files &files, Clock &clock)
+int RunOrvanta(const MainWindow::Files &files, Clock &clock)
 {
     // Before the window, so that a shutdown that comes during start-up is
     // already handled as one.
@@ -14,9 +14,9 @@ int RunOrvanta(const TFormMain::Files &files, Clock &clock)
     // The main window first, so that it is the application's main window and
     // its start-up runs before any dialog exists; it shows itself as soon as
     // it is built. Then the dialogs, which live as long as it does.
-    TFormMain formMain(files, clock);
+    MainWindow formMain(files, clock);
     QObject::connect(&termination, &TerminationSignals::received, &formMain,
-                     &TFormMain::TerminationRequested);
+                     &MainWindow::TerminationRequested);
     formMain.show();
     createDialogs(formMain);
 

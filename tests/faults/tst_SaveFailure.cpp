@@ -9,8 +9,8 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/DutyRecord.h"
-#include "ui/FormMain.h"
-#include "ui/PotwZapis.h"
+#include "ui/MainWindow.h"
+#include "ui/SaveChangesDialog.h"
 
 #include <QtTest>
 
@@ -98,7 +98,7 @@ void TestSaveFailure::init()
     m_program->writeIni("[dyzur]\r\nzgodny=0\r\n");
     m_program->writeDuties(duties());
     m_file = m_program->read(QStringLiteral("lista.dyz"));
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
     QVERIFY(!window.ListSaved); // the start-up dropped the oldest duties
 }
@@ -111,7 +111,7 @@ void TestSaveFailure::cleanup()
 
 void TestSaveFailure::saveCommandReportsTheFailureAndKeepsTheOldFile()
 {
-    TFormMain &window = m_program->window();
+    MainWindow &window = m_program->window();
     const QString path = QDir::toNativeSeparators(m_program->path(QStringLiteral("lista.dyz")));
     {
         FileSizeLimit limit(kLimit);
@@ -133,7 +133,7 @@ void TestSaveFailure::saveCommandReportsTheFailureAndKeepsTheOldFile()
 
 void TestSaveFailure::closePromptsTakKeepsTheWindowOpenWhenTheSaveFails()
 {
-    TFormMain &window = m_program->window();
+    MainWindow &window = m_program->window();
     {
         FileSizeLimit limit(kLimit);
         QVERIFY(limit.isSet());

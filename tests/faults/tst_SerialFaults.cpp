@@ -14,7 +14,7 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "sending/Transmission.h"
-#include "ui/FormMain.h"
+#include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 
 #include <QFile>
@@ -154,7 +154,7 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     if (!board.plugIn())
         QSKIP("no pseudo-terminal");
     program.writeIni("[wyswietlacz]\r\nurzadzenie=" + board.link.toLocal8Bit() + "\r\n");
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
     for (int k = 1; k <= kFrames; ++k)
         window.slot(k)->setText(QStringLiteral("APTEKA %1").arg(k));

@@ -12,10 +12,10 @@
 #include "support/BoardFrames.h"
 #include "support/FixtureDuty.h"
 #include "support/Pty.h"
-#include "ui/FormMain.h"
-#include "ui/FormProcent.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
+#include "ui/SendProgressDialog.h"
 #include "ui/SlotEdit.h"
 
 #include <QDir>
@@ -110,11 +110,11 @@ QStringList headers(const QByteArray &bytes)
 // showed and the pace it ran at.
 struct PassLog
 {
-    PassLog(TFormMain &window, const ManualClock &clock)
+    PassLog(MainWindow &window, const ManualClock &clock)
     {
         Transmission &transmission = window.transmission();
         const auto *paceTimer = transmission.findChild<QTimer *>(QStringLiteral("paceTimer"));
-        const TFormProcent *dialog = window.dialogs().FormProcent;
+        const SendProgressDialog *dialog = window.dialogs().sendProgress;
         QObject::connect(&transmission, &Transmission::finished, &transmission,
                          [this, &transmission, &clock, paceTimer, dialog] {
                              const SendJob &job = transmission.job();
@@ -172,7 +172,7 @@ private:
     // Writes the files and starts the program at `now`; the daily check is
     // then run by tickUntil() instead of Timer3, and the program's timers are
     // sped up 1000 times.
-    TFormMain &start(const QDateTime &now, const Ini &ini, const std::vector<DutyRecord> &duties);
+    MainWindow &start(const QDateTime &now, const Ini &ini, const std::vector<DutyRecord> &duties);
     // Runs the check every 15 seconds of program time up to `end`.
     void tickUntil(const QDateTime &end);
     // Everything that has come down the line since the last call.
@@ -180,7 +180,7 @@ private:
 
     std::unique_ptr<Pty> m_pty;
     std::unique_ptr<GuiTest::Program> m_program;
-    TFormMain *m_window = nullptr;
+    MainWindow *m_window = nullptr;
     std::unique_ptr<PassLog> m_log;
 };
 
@@ -199,7 +199,7 @@ void TestAutoSend::cleanup()
     m_pty.reset();
 }
 
-TFormMain &TestAutoSend::start(const QDateTime &now, const Ini &ini,
+MainWindow &TestAutoSend::start(const QDateTime &now, const Ini &ini,
                                const std::vector<DutyRecord> &duties)
 {
     m_program = std::make_unique<GuiTest::Program>(now);
@@ -251,7 +251,7 @@ void TestAutoSend::sendsAtTheSetMinuteOnceADay()
     QCOMPARE(m_log->texts, (QStringList{"Inicjalizaja|Trwa przygotowanie do wysyłania",
                                         "Wysyłanie|Proszę czekać trwa wysyłanie"}));
     QCOMPARE(m_log->paces, (QList<int>{1, 1})); // 1000 ms, sped up
-    QCOMPARE(m_window->dialogs().FormProcent->ProgressBar1()->value(), 0);
+    QCOMPARE(m_window->dialogs().sendProgress->ProgressBar1()->value(), 0);
     // What start-up read stays in memory; the run remembers the send itself.
     QCOMPARE(m_window->settings.LastSentDate, QStringLiteral("2024-02-14"));
     QVERIFY(m_window->autoSend.sentThisRun);

@@ -7,7 +7,7 @@
 #include "sending/Transmission.h"
 #include "support/FixtureDuty.h"
 #include "support/Pty.h"
-#include "ui/FormMain.h"
+#include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 
 #include <QAction>
@@ -73,7 +73,7 @@ private:
 
     std::unique_ptr<Pty> m_pty;
     std::unique_ptr<GuiTest::Program> m_program;
-    TFormMain *m_window = nullptr;
+    MainWindow *m_window = nullptr;
     // Per finished job: slot 1, the header kind (D or I) and the frames.
     QStringList m_jobs;
     // BitBtn7 enabled at the end of each job.

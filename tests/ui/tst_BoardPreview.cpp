@@ -10,14 +10,14 @@
 #include "model/IniFile.h"
 #include "sending/BoardPreview.h"
 #include "sending/Transmission.h"
+#include "ui/AddPharmacyDialog.h"
 #include "ui/BoardPreviewView.h"
 #include "ui/BoardPreviewWindow.h"
-#include "ui/FormMain.h"
-#include "ui/Formdodaj.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/RadioGroup.h"
+#include "ui/SettingsDialog.h"
 #include "ui/SlotEdit.h"
-#include "ui/Ustawienia.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,7 +49,7 @@ QStringList rows(const BoardPreviewWindow *preview, int k)
 }
 
 // What the preview must show for the window's slots now.
-BoardPreview expectedFor(const TFormMain &window)
+BoardPreview expectedFor(const MainWindow &window)
 {
     return PreviewBoard(window.slotTexts(), window.slotStates(), window.settings.BoardKind,
                         window.EditedOwnDuty);
@@ -113,7 +113,7 @@ private slots:
     void followsADrop();
 
 private:
-    TFormMain &start(const QByteArray &ini = {});
+    MainWindow &start(const QByteArray &ini = {});
     BoardPreviewWindow *preview() const;
     BoardPreviewWindow *openPreview();
 
@@ -126,7 +126,7 @@ void TestBoardPreview::cleanup()
     m_program.reset();
 }
 
-TFormMain &TestBoardPreview::start(const QByteArray &ini)
+MainWindow &TestBoardPreview::start(const QByteArray &ini)
 {
     m_program = std::make_unique<GuiTest::Program>();
     if (!ini.isEmpty())
@@ -149,7 +149,7 @@ BoardPreviewWindow *TestBoardPreview::openPreview()
 
 void TestBoardPreview::menuItemOpensAndClosesThePreview()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     GUI_FIND(QMenu, menu, &window, QStringLiteral("MenuDyzur"));
     GUI_FIND(QAction, item, &window, QStringLiteral("PodgladTablicy1"));
     QVERIFY(menu->actions().contains(item));
@@ -200,7 +200,7 @@ void TestBoardPreview::openPreviewIsRestoredAtStartUp()
     QFETCH(QByteArray, ini);
     QFETCH(bool, open);
 
-    TFormMain &window = start(ini);
+    MainWindow &window = start(ini);
     GUI_FIND(QAction, item, &window, QStringLiteral("PodgladTablicy1"));
     QVERIFY(preview());
     QCOMPARE(preview()->isVisible(), open);
@@ -238,7 +238,7 @@ void TestBoardPreview::closingTheProgramKeepsThePreviewRemembered()
 
 void TestBoardPreview::followsTyping()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
     // Two pharmacies of two lines each by default: pairs 1 and 2 are offered.
@@ -288,7 +288,7 @@ void TestBoardPreview::followsAShownDutyAndTheOwnDutyFlag()
     other.setLine(3, "CENTRALNA");
     m_program->writeDuties({own, other});
     m_program->writeIni("[dyzur]\r\nzgodny=0\r\n"); // the duty of 2024-02-10 holds today
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
     QCOMPARE(shown->preview(), expectedFor(window));
@@ -315,7 +315,7 @@ void TestBoardPreview::followsAShownDutyAndTheOwnDutyFlag()
 
 void TestBoardPreview::followsALayoutChange()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
     window.slot(1)->setText(QStringLiteral("APTEKA"));
@@ -340,14 +340,14 @@ void TestBoardPreview::followsALayoutChange()
 
 void TestBoardPreview::followsTheBoardKindChosenInTheSettingsDialog()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
     QCOMPARE(rows(shown, 1), (QStringList{sp(20), sp(20)}));
 
     // The slots are empty before and after, so only the board kind changes.
     GuiTest::answerNextModal([](QWidget *modal) {
-        auto *dialog = qobject_cast<TUstawienia *>(modal);
+        auto *dialog = qobject_cast<SettingsDialog *>(modal);
         QVERIFY(dialog);
         dialog->RadioGroup2()->button(1)->click();
         QVERIFY(GuiTest::click(dialog, QStringLiteral("Button1")));
@@ -364,7 +364,7 @@ void TestBoardPreview::followsTheBoardKindChosenInTheSettingsDialog()
 
 void TestBoardPreview::hiddenPreviewCatchesUpWhenShown()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("PodgladTablicy1"))); // hidden again
@@ -377,7 +377,7 @@ void TestBoardPreview::hiddenPreviewCatchesUpWhenShown()
 
 void TestBoardPreview::slotMarksCharactersTheBoardDrops()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     SlotEdit *slot = window.slot(3);
     slot->setFocus();
     const QList<int> unmarked = redColumns(slot);
@@ -444,7 +444,7 @@ void TestBoardPreview::marksFollowTextSetByTheProgram()
     m_program = std::make_unique<GuiTest::Program>();
     m_program->writeDuties({makeDuty(2024, 2, 1, cp("APTEKA »POD ORŁEM«"))});
     m_program->writeIni("[dyzur]\r\nzgodny=0\r\n");
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     // Start-up showed today's duty in the slots.
     QCOMPARE(window.slot(1)->boardMarks(), (QList<qsizetype>{7, 17}));
     QCOMPARE(window.slot(1)->boardMarkHint(),
@@ -461,8 +461,8 @@ void TestBoardPreview::marksFollowTextSetByTheProgram()
 
 void TestBoardPreview::nameDialogFieldsAreMarked()
 {
-    TFormMain &window = start();
-    TFormdodaj *dialog = window.dialogs().Formdodaj;
+    MainWindow &window = start();
+    AddPharmacyDialog *dialog = window.dialogs().addPharmacy;
     dialog->show();
     GuiTest::typeText(dialog->Edit1(), QString::fromUtf8("café „pod"));
     QCOMPARE(dialog->Edit1()->text(), QString::fromUtf8("CAFÉ „POD"));
@@ -480,7 +480,7 @@ void TestBoardPreview::followsADrop()
 {
     m_program = std::make_unique<GuiTest::Program>();
     m_program->writePharmacies({cp("APTEKA POD ORŁEM    UL. KRÓTKA 3"), "CENTRALNA"});
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
     window.EditedOwnDuty = 1;

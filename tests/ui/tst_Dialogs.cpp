@@ -4,19 +4,19 @@
 #include "../support/ManualClock.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
+#include "ui/AddPharmacyDialog.h"
+#include "ui/BoardTextDialog.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/Dialogs.h"
-#include "ui/FormMain.h"
-#include "ui/FormModyfikuj.h"
-#include "ui/FormProcent.h"
-#include "ui/Formdodaj.h"
+#include "ui/EditPharmacyDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/ModalDialog.h"
-#include "ui/PotwZapis.h"
-#include "ui/Potwierdz.h"
 #include "ui/RadioGroup.h"
+#include "ui/SaveChangesDialog.h"
+#include "ui/SendProgressDialog.h"
+#include "ui/SettingsDialog.h"
 #include "ui/UpperCaseEdit.h"
-#include "ui/Ustawienia.h"
-#include "ui/WyslijTekst.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -78,7 +78,7 @@ private:
     }
 
     std::unique_ptr<GuiTest::Program> m_program;
-    TFormMain *m_window = nullptr;
+    MainWindow *m_window = nullptr;
 };
 
 // Fresh dialogs for every test: a dialog remembers where its focus was, and
@@ -104,9 +104,9 @@ void TestDialogs::createdInTheirOrder()
     QCOMPARE(names, (QStringList{"Formdodaj", "FormModyfikuj", "Potwierdz", "WyslijTekst",
                                  "PotwZapis", "About", "FormProcent", "Ustawienia"}));
     // The window holds the same dialogs.
-    const TFormMain::Dialogs &d = m_window->dialogs();
-    const QList<QObject *> handed = {d.Formdodaj, d.FormModyfikuj, d.Potwierdz, d.WyslijTekst,
-                                     d.PotwZapis,  d.About,         d.FormProcent, d.Ustawienia};
+    const MainWindow::Dialogs &d = m_window->dialogs();
+    const QList<QObject *> handed = {d.addPharmacy, d.editPharmacy, d.confirm,      d.boardText,
+                                     d.saveChanges, d.about,        d.sendProgress, d.settings};
     for (int i = 0; i < handed.size(); ++i)
         QCOMPARE(handed[i], m_window->findChild<QDialog *>(names[i]));
     QVERIFY(!dialog<QDialog>("Formdodaj")->isVisible());
@@ -228,7 +228,7 @@ void TestDialogs::modalResults()
 
 void TestDialogs::nameDialogsFieldsAndFocus()
 {
-    auto *add = dialog<TFormdodaj>("Formdodaj");
+    auto *add = dialog<AddPharmacyDialog>("Formdodaj");
     QVERIFY(add);
     QCOMPARE(add->Edit1()->typingLimit(), 20);
     QCOMPARE(add->Edit2()->typingLimit(), 20);
@@ -254,7 +254,7 @@ void TestDialogs::nameDialogsFieldsAndFocus()
     add->prepareFields(20, true);
     QVERIFY(add->Edit2()->isEnabled());
 
-    auto *modify = dialog<TFormModyfikuj>("FormModyfikuj");
+    auto *modify = dialog<EditPharmacyDialog>("FormModyfikuj");
     QVERIFY(modify);
     QCOMPARE(modify->Edit1()->typingLimit(), 0);
     QCOMPARE(modify->Edit2()->typingLimit(), 20);
@@ -265,7 +265,7 @@ void TestDialogs::nameDialogsFieldsAndFocus()
 
 void TestDialogs::textDialogKeepsItsFieldsBetweenUses()
 {
-    auto *text = dialog<TWyslijTekst>("WyslijTekst");
+    auto *text = dialog<BoardTextDialog>("WyslijTekst");
     QVERIFY(text);
     text->setCaption(QStringLiteral("Wpisz tekst do wysłania"));
     text->setButtonCaption(QStringLiteral("Wyślij"));
@@ -285,13 +285,13 @@ void TestDialogs::textDialogKeepsItsFieldsBetweenUses()
     QCOMPARE(text->exec(), int(mrOk));
     QCOMPARE(text->field(1)->text(), QStringLiteral("DYŻUR"));
     QVERIFY(!text->field(4)->isEnabled());
-    for (int n = 1; n <= TWyslijTekst::kFieldCount; ++n)
+    for (int n = 1; n <= BoardTextDialog::kFieldCount; ++n)
         QCOMPARE(text->field(n)->typingLimit(), 20);
 }
 
 void TestDialogs::questionIsSetByEachUse()
 {
-    auto *question = dialog<TPotwierdz>("Potwierdz");
+    auto *question = dialog<ConfirmDialog>("Potwierdz");
     QVERIFY(question);
     question->setCaption(QStringLiteral("Potwierdz usunięcie dyżuru"));
     question->setQuestion(QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
@@ -307,7 +307,7 @@ void TestDialogs::questionIsSetByEachUse()
 
 void TestDialogs::settingsDialogLooks()
 {
-    auto *settings = dialog<TUstawienia>("Ustawienia");
+    auto *settings = dialog<SettingsDialog>("Ustawienia");
     QVERIFY(settings);
     QCOMPARE(settings->size(), QSize(420, 227));
     QCOMPARE(dialog<QDialog>("About")->size(), QSize(352, 173));
@@ -371,7 +371,7 @@ void TestDialogs::radioGroupPresets()
     QFETCH(int, preset);
     QFETCH(int, chosen);
 
-    RadioGroup *port = dialog<TUstawienia>("Ustawienia")->RadioGroup1();
+    RadioGroup *port = dialog<SettingsDialog>("Ustawienia")->RadioGroup1();
     // From either state, so that "none" has a choice to clear.
     for (int before : {0, 1}) {
         port->setItemIndex(before);

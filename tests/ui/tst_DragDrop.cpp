@@ -10,8 +10,8 @@
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
 #include "model/PharmacyList.h"
-#include "ui/FormMain.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
 #include "ui/SlotEdit.h"
 
@@ -60,7 +60,7 @@ struct DragOutcome
 // list, moving to the target, and there either dropped, when the widget under
 // the point accepted the move, or leaving. The data carried is the list's own
 // drag data.
-DragOutcome DragItem(TFormMain &window, ListBox *list, int row, int distance, QPoint target)
+DragOutcome DragItem(MainWindow &window, ListBox *list, int row, int distance, QPoint target)
 {
     DragOutcome outcome;
     const QPoint press = row >= 0 ? list->visualRect(list->model()->index(row, 0)).center()
@@ -106,7 +106,7 @@ DragOutcome DragItem(TFormMain &window, ListBox *list, int row, int distance, QP
     return outcome;
 }
 
-QPoint CentreIn(const TFormMain &window, const QWidget *widget)
+QPoint CentreIn(const MainWindow &window, const QWidget *widget)
 {
     return widget->mapTo(&window, widget->rect().center());
 }
@@ -129,7 +129,7 @@ private slots:
     void markStaysUntilTheDutyIsSent();
 
 private:
-    TFormMain &start(const QByteArray &settings, const QList<QByteArray> &names, int speedup = 1);
+    MainWindow &start(const QByteArray &settings, const QList<QByteArray> &names, int speedup = 1);
     ListBox *list() const { return m_program->window().findChild<ListBox *>("ListBox1"); }
     int rowOf(const QByteArray &name) const;
     // Puts "S1".."S16" into the slots, so that untouched slots show.
@@ -139,7 +139,7 @@ private:
     std::unique_ptr<GuiTest::Program> m_program;
 };
 
-TFormMain &TestDragDrop::start(const QByteArray &settings, const QList<QByteArray> &names,
+MainWindow &TestDragDrop::start(const QByteArray &settings, const QList<QByteArray> &names,
                                int speedup)
 {
     m_program = std::make_unique<GuiTest::Program>(QDateTime(QDate(2024, 2, 15), QTime(12, 0)),
@@ -222,7 +222,7 @@ void TestDragDrop::dropFillsTheSlots()
     m_program->writeIni(IniText(boardKind, lines, 8));
     m_program->writePharmacies({"AAA", name, "ZZZ"});
     m_program->writeDuties({makeDuty(2024, 2, 1, "STARY"), makeDuty(2024, 2, 15, "DZISIEJSZY")});
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     GUI_FIND(ListBox, duties, &window, QStringLiteral("ListBox2"));
     GUI_FIND(MaskEdit, date, &window, QStringLiteral("MaskEdit1"));
     QCOMPARE(duties->itemIndex(), 1);
@@ -276,7 +276,7 @@ void TestDragDrop::dragBeginsOnlyAfterFivePixelsAndLandsOnlyOnEnabledSlots()
     QFETCH(bool, started);
     QFETCH(bool, dropped);
 
-    TFormMain &window = start(IniText(0, 2, 2), {"ALFA", "BETA"});
+    MainWindow &window = start(IniText(0, 2, 2), {"ALFA", "BETA"});
     QVERIFY(window.slot(4)->isEnabled());
     QVERIFY(!window.slot(5)->isEnabled());
     GUI_FIND(QWidget, over, &window, target);
@@ -310,7 +310,7 @@ void TestDragDrop::dropFromAnEmptyListFails()
     m_program = std::make_unique<GuiTest::Program>();
     m_program->writeIni(IniText(0, 2, 2));
     m_program->writeFile(QStringLiteral("lista.apt"), QByteArray());
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     QCOMPARE(window.pharmacyList().count(), 0);
     markSlots();
     const QStringList before = slotTexts();
@@ -331,7 +331,7 @@ void TestDragDrop::dropFromAnEmptyListFails()
 
 void TestDragDrop::dropOntoTheOwnDuty()
 {
-    TFormMain &window = start(IniText(0, 2, 2), {"APTEKA" + Spaces(14)});
+    MainWindow &window = start(IniText(0, 2, 2), {"APTEKA" + Spaces(14)});
     GUI_FIND(QPushButton, ownDuty, &window, QStringLiteral("BitBtn7"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn7")));
     QCOMPARE(window.EditedOwnDuty, quint8(1));
@@ -357,7 +357,7 @@ void TestDragDrop::markStaysUntilTheDutyIsSent()
 {
     Pty board;
     QVERIFY(board.isValid());
-    TFormMain &window = start(IniText(0, 2, 1, board.slavePath()), {"APTEKA" + Spaces(14)}, 100);
+    MainWindow &window = start(IniText(0, 2, 1, board.slavePath()), {"APTEKA" + Spaces(14)}, 100);
     QVERIFY(!window.hasChangedDutyMark());
 
     QVERIFY(DragItem(window, list(), 0, 5, CentreIn(window, window.slot(1))).accepted);

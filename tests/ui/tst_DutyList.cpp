@@ -8,8 +8,8 @@
 #include "common/Program.h"
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
-#include "ui/FormMain.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
 #include "ui/SlotEdit.h"
 
@@ -84,17 +84,17 @@ private slots:
 
 private:
     // Starts the program on 2024-02-15 with these duties in lista.dyz.
-    TFormMain &start(const std::vector<DutyRecord> &duties = {});
+    MainWindow &start(const std::vector<DutyRecord> &duties = {});
     MaskEdit *dateField() const;
     ListBox *dutyBox() const;
     // Puts the focus into the date field and types `typed` from its start.
     void typeIntoDate(const QString &typed) const;
 
     std::unique_ptr<GuiTest::Program> m_program;
-    TFormMain *m_window = nullptr;
+    MainWindow *m_window = nullptr;
 };
 
-TFormMain &TestDutyList::start(const std::vector<DutyRecord> &duties)
+MainWindow &TestDutyList::start(const std::vector<DutyRecord> &duties)
 {
     m_program = std::make_unique<GuiTest::Program>();
     if (!duties.empty())
@@ -130,7 +130,7 @@ void TestDutyList::typeIntoDate(const QString &typed) const
 
 void TestDutyList::addStoresAllSixteenSlotsWithoutShowingThemAgain()
 {
-    TFormMain &window = start({makeDuty(2024, 2, 10, "STARA")});
+    MainWindow &window = start({makeDuty(2024, 2, 10, "STARA")});
     QVERIFY(window.ListSaved);
     QCOMPARE(dutyBox()->itemIndex(), -1); // nothing dated today
 
@@ -179,7 +179,7 @@ void TestDutyList::addAskedBeforeReplacing()
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
 
-    TFormMain &window = start({makeDuty(2024, 2, 10, "PIERWSZA"), makeDuty(2024, 2, 15, "STARA"),
+    MainWindow &window = start({makeDuty(2024, 2, 10, "PIERWSZA"), makeDuty(2024, 2, 15, "STARA"),
                                makeDuty(2024, 2, 20, "TRZECIA")});
     QCOMPARE(window.slot(1)->text(), QStringLiteral("STARA")); // today's duty shown
     QVERIFY(window.ListSaved);
@@ -227,7 +227,7 @@ void TestDutyList::deleteSelectsTheLastWithoutShowingIt()
         duties.insert(duties.begin(), makeDuty(2024, 2, 10, "PIERWSZA"));
         duties.push_back(makeDuty(2024, 2, 20, "OSTATNIA"));
     }
-    TFormMain &window = start(duties);
+    MainWindow &window = start(duties);
     QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-15"));
 
     Asked asked;
@@ -248,7 +248,7 @@ void TestDutyList::deleteSelectsTheLastWithoutShowingIt()
 
 void TestDutyList::delInASlotAsksToDeleteTheDuty()
 {
-    TFormMain &window = start({makeDuty(2024, 2, 10, "PIERWSZA"), makeDuty(2024, 2, 15, "DZIS")});
+    MainWindow &window = start({makeDuty(2024, 2, 10, "PIERWSZA"), makeDuty(2024, 2, 15, "DZIS")});
     SlotEdit *slot = window.slot(2);
     slot->setText(QStringLiteral("APTEKA"));
     slot->setFocus();
@@ -267,7 +267,7 @@ void TestDutyList::delInASlotAsksToDeleteTheDuty()
 
 void TestDutyList::insWithABlankMonthDigitReportsIt()
 {
-    TFormMain &window = start({makeDuty(2024, 2, 10, "PIERWSZA")});
+    MainWindow &window = start({makeDuty(2024, 2, 10, "PIERWSZA")});
     MaskEdit *date = dateField();
     date->setFocus();
     date->setSelection(6, 1); // the month's second digit
@@ -301,7 +301,7 @@ void TestDutyList::typedDateIsNormalisedOnLeaving()
     QFETCH(QString, typed);
     QFETCH(QString, normalised);
 
-    TFormMain &window = start();
+    MainWindow &window = start();
     typeIntoDate(typed);
     QCOMPARE(dateField()->maskedText(), typed);
 
@@ -314,7 +314,7 @@ void TestDutyList::typedDateIsNormalisedOnLeaving()
 
 void TestDutyList::incompleteDateKeepsTheFocusAndStopsTheCommands()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     MaskEdit *date = dateField();
     date->setFocus();
     date->setCursorPosition(10);
@@ -356,7 +356,7 @@ void TestDutyList::arrowButtonsStepTheDate()
     QFETCH(QString, button);
     QFETCH(QString, stepped);
 
-    TFormMain &window = start();
+    MainWindow &window = start();
     typeIntoDate(typed);
     QVERIFY(GuiTest::click(&window, button));
 
@@ -366,7 +366,7 @@ void TestDutyList::arrowButtonsStepTheDate()
 
 void TestDutyList::steppedDateIsStoredUnnormalised()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     typeIntoDate(QStringLiteral("2024-01-31"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn13")));
     QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn1")));
@@ -379,7 +379,7 @@ void TestDutyList::steppedDateIsStoredUnnormalised()
 
 void TestDutyList::ctrlDSelectsMonthAndDay()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     dateField()->setText(QStringLiteral("2024-05-17"));
     window.slot(1)->setFocus();
 

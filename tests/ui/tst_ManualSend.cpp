@@ -8,10 +8,10 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/IniFile.h"
-#include "ui/FormMain.h"
+#include "ui/BoardTextDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 #include "ui/UpperCaseEdit.h"
-#include "ui/WyslijTekst.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -70,9 +70,9 @@ private slots:
 private:
     // Starts the program with the pty as its port, more keys of section
     // "wyswietlacz" and then `ini`.
-    TFormMain &start(const QByteArray &ini = {}, const QByteArray &display = {});
+    MainWindow &start(const QByteArray &ini = {}, const QByteArray &display = {});
     // Types into a dialog field.
-    static void setField(TWyslijTekst *dialog, int n, const QString &text)
+    static void setField(BoardTextDialog *dialog, int n, const QString &text)
     {
         dialog->field(n)->setText(text);
     }
@@ -95,7 +95,7 @@ void TestManualSend::cleanup()
     m_pty.reset();
 }
 
-TFormMain &TestManualSend::start(const QByteArray &ini, const QByteArray &display)
+MainWindow &TestManualSend::start(const QByteArray &ini, const QByteArray &display)
 {
     m_program->writeIni("[wyswietlacz]\r\nurzadzenie=" + m_pty->slavePath().toLocal8Bit() + "\r\n"
                         + display + ini);
@@ -104,7 +104,7 @@ TFormMain &TestManualSend::start(const QByteArray &ini, const QByteArray &displa
 
 void TestManualSend::showDutySendsWholePairsUpToTheLastFirstLine()
 {
-    TFormMain &window = start("[apteki]\r\nilosc=3\r\n");
+    MainWindow &window = start("[apteki]\r\nilosc=3\r\n");
     window.slot(5)->setText(QStringLiteral("APTEKA"));
     window.slot(6)->setText(QStringLiteral("UL. KRÓTKA 3"));
     window.setChangedDutyMark(true);
@@ -125,7 +125,7 @@ void TestManualSend::showDutySendsWholePairsUpToTheLastFirstLine()
 
 void TestManualSend::showDutyWithEveryFirstLineEmptySendsNothing()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     window.slot(2)->setText(QStringLiteral("ONLY A SECOND LINE"));
     window.setChangedDutyMark(true);
     window.BitBtn5Click();
@@ -137,7 +137,7 @@ void TestManualSend::showDutyWithEveryFirstLineEmptySendsNothing()
 
 void TestManualSend::showDutySendsOnlyThePairsTheLayoutOffers()
 {
-    TFormMain &window = start(); // two pharmacies of two lines: slots 1-4
+    MainWindow &window = start(); // two pharmacies of two lines: slots 1-4
     for (int k = 1; k <= 16; ++k)
         window.slot(k)->setText(QStringLiteral("L%1").arg(k));
     window.BitBtn5Click();
@@ -149,7 +149,7 @@ void TestManualSend::showDutySendsOnlyThePairsTheLayoutOffers()
 
 void TestManualSend::showDutyCarriesTheOwnDutyFlag()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     window.BitBtn7Click(); // "Dyżur własny": no text stored, the default line
     QCOMPARE(window.slot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
     window.BitBtn5Click();
@@ -162,7 +162,7 @@ void TestManualSend::showDutyCarriesTheOwnDutyFlag()
 
 void TestManualSend::showDutyOnTheScrollingBoardSendsPairs()
 {
-    TFormMain &window = start({}, "przesuwany=1\r\n");
+    MainWindow &window = start({}, "przesuwany=1\r\n");
     window.slot(1)->setText(QStringLiteral("APTEKA"));
     window.slot(2)->setText(QStringLiteral("NR 1"));
     window.slot(3)->setText(QStringLiteral("DRUGA"));
@@ -175,7 +175,7 @@ void TestManualSend::showDutyOnTheScrollingBoardSendsPairs()
 
 void TestManualSend::blankBoardSendsTwoLinesOfSpaces()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     window.BitBtn18Click();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QCOMPARE(sent.size(), 2);
@@ -185,14 +185,14 @@ void TestManualSend::blankBoardSendsTwoLinesOfSpaces()
 
 void TestManualSend::freeTextSendsWhatIsTyped()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     // An earlier job leaves lines 3 and 4 behind; free text without them
     // must not send them again.
     window.slot(3)->setText(QStringLiteral("OLD"));
     window.BitBtn5Click();
     m_pty->readAtLeast(4 * 27);
 
-    auto *dialog = window.dialogs().WyslijTekst;
+    auto *dialog = window.dialogs().boardText;
     GuiTest::answerNextModal([dialog](QWidget *modal) {
         QCOMPARE(modal, static_cast<QWidget *>(dialog));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Wpisz tekst do wysłania"));
@@ -215,8 +215,8 @@ void TestManualSend::freeTextSendsWhatIsTyped()
 
 void TestManualSend::freeTextNeedsTheFirstTwoFields()
 {
-    TFormMain &window = start();
-    auto *dialog = window.dialogs().WyslijTekst;
+    MainWindow &window = start();
+    auto *dialog = window.dialogs().boardText;
     GuiTest::answerNextModal([dialog](QWidget *) {
         setField(dialog, 1, QString());
         setField(dialog, 2, QString());
@@ -239,7 +239,7 @@ void TestManualSend::freeTextNeedsTheFirstTwoFields()
 
 void TestManualSend::ownDutyTextGoesIntoTheSlots()
 {
-    TFormMain &window = start("[apteki]\r\nwlasny1=~~NASZA~APTEKA~~\r\nwlasny2=\r\nwlasny4=" +
+    MainWindow &window = start("[apteki]\r\nwlasny1=~~NASZA~APTEKA~~\r\nwlasny2=\r\nwlasny4=" +
                               QByteArray(25, 'X') + "\r\n");
     for (int k = 1; k <= 4; ++k)
         window.slot(k)->setText(QStringLiteral("BEFORE %1").arg(k));
@@ -256,8 +256,8 @@ void TestManualSend::ownDutyTextGoesIntoTheSlots()
 
 void TestManualSend::ownDutyEditorStoresAllFourLines()
 {
-    TFormMain &window = start("[apteki]\r\nilosc=1\r\ntryb=2\r\n");
-    auto *dialog = window.dialogs().WyslijTekst;
+    MainWindow &window = start("[apteki]\r\nilosc=1\r\ntryb=2\r\n");
+    auto *dialog = window.dialogs().boardText;
     GuiTest::answerNextModal([dialog](QWidget *) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Wpisz tekst własnego dyżuru"));
         QCOMPARE(dialog->field(1)->text(), QStringLiteral("DYŻUR WŁASNY"));

@@ -5,11 +5,11 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/SlotLayout.h"
-#include "ui/FormMain.h"
 #include "ui/Hint.h"
+#include "ui/MainWindow.h"
 #include "ui/RadioGroup.h"
+#include "ui/SettingsDialog.h"
 #include "ui/SlotEdit.h"
-#include "ui/Ustawienia.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,10 +29,10 @@ using Presets = QList<int>;
 // Answers the next modal dialog, the settings dialog: notes its presets in
 // `shown`, makes the choices of `choose`, then ends it with `step` (a button
 // name, "escape" or "close").
-void answerSettings(Presets &shown, std::function<void(TUstawienia &)> choose, QString step)
+void answerSettings(Presets &shown, std::function<void(SettingsDialog &)> choose, QString step)
 {
     GuiTest::answerNextModal([&shown, choose = std::move(choose), step](QWidget *modal) {
-        auto *dialog = qobject_cast<TUstawienia *>(modal);
+        auto *dialog = qobject_cast<SettingsDialog *>(modal);
         if (!dialog) {
             qWarning("the modal window is %s", qPrintable(modal->objectName()));
             modal->close();
@@ -52,7 +52,7 @@ void answerSettings(Presets &shown, std::function<void(TUstawienia &)> choose, Q
 }
 
 // Chooses every item of the dialog that differs from the defaults.
-void chooseAllOther(TUstawienia &dialog)
+void chooseAllOther(SettingsDialog &dialog)
 {
     dialog.RadioGroup2()->button(1)->click();
     dialog.RadioGroup1()->button(1)->click();
@@ -69,7 +69,7 @@ QStringList checkedItems(const QActionGroup *group)
     return names;
 }
 
-int enabledSlots(const TFormMain &window)
+int enabledSlots(const MainWindow &window)
 {
     int count = 0;
     for (const SlotEdit *slot : window.lineSlots())
@@ -77,7 +77,7 @@ int enabledSlots(const TFormMain &window)
     return count;
 }
 
-bool slotsEmpty(const TFormMain &window)
+bool slotsEmpty(const MainWindow &window)
 {
     for (const SlotEdit *slot : window.lineSlots())
         if (!slot->text().isEmpty())
@@ -108,13 +108,13 @@ private slots:
 
 private:
     // Starts the program with `ini` as apteka.ini (none when empty).
-    TFormMain &start(const QByteArray &ini = {});
+    MainWindow &start(const QByteArray &ini = {});
 
     std::unique_ptr<GuiTest::Program> m_program;
-    TFormMain *m_window = nullptr;
+    MainWindow *m_window = nullptr;
 };
 
-TFormMain &TestOptions::start(const QByteArray &ini)
+MainWindow &TestOptions::start(const QByteArray &ini)
 {
     m_program = std::make_unique<GuiTest::Program>();
     if (!ini.isEmpty())
@@ -155,7 +155,7 @@ void TestOptions::lineAndCountMenus()
     QFETCH(int, lines);
     QFETCH(int, count);
 
-    TFormMain &window = start();
+    MainWindow &window = start();
     window.slot(1)->setText(QStringLiteral("APTEKA"));
     // Changed behind the program's back, so that a rewrite shows.
     QVERIFY(m_program->ini().writeInteger("apteki", "tryb", 9).ok());
@@ -207,7 +207,7 @@ void TestOptions::settingsDialogPresets()
     QFETCH(Presets, presets);
     QFETCH(QStringList, stored);
 
-    TFormMain &window = start(ini);
+    MainWindow &window = start(ini);
     window.slot(1)->setText(QStringLiteral("APTEKA"));
 
     Presets shown;
@@ -227,7 +227,7 @@ void TestOptions::settingsDialogPresets()
 
 void TestOptions::confirmWritesTheFiveKeysInOrder()
 {
-    TFormMain &window = start("[dyzur]\r\ngodzina=7\r\n[wyswietlacz]\r\n");
+    MainWindow &window = start("[dyzur]\r\ngodzina=7\r\n[wyswietlacz]\r\n");
     // Start-up laid the slots out, which added the two layout keys.
     const QByteArray before =
         "[dyzur]\r\ngodzina=7\r\n[wyswietlacz]\r\n[apteki]\r\ntryb=2\r\nilosc=2\r\n";
@@ -262,7 +262,7 @@ void TestOptions::cancelChangesNothing()
 {
     QFETCH(QString, step);
 
-    TFormMain &window = start("[apteki]\r\ntryb=1\r\nilosc=3\r\n");
+    MainWindow &window = start("[apteki]\r\ntryb=1\r\nilosc=3\r\n");
     window.slot(1)->setText(QStringLiteral("APTEKA"));
     const QByteArray before = m_program->read("apteka.ini");
 
@@ -285,14 +285,14 @@ void TestOptions::cancelChangesNothing()
 
 void TestOptions::scrollingBoardKeepsTwoLines()
 {
-    TFormMain &window = start("[apteki]\r\ntryb=1\r\nilosc=3\r\n");
+    MainWindow &window = start("[apteki]\r\ntryb=1\r\nilosc=3\r\n");
     GUI_FIND(QAction, oneLine, &window, QStringLiteral("N1linianaaptek1"));
     GUI_FIND(QAction, twoLines, &window, QStringLiteral("N2linienaaptek1"));
     QVERIFY(oneLine->isChecked());
 
     Presets shown;
     answerSettings(
-        shown, [](TUstawienia &dialog) { dialog.RadioGroup2()->button(1)->click(); },
+        shown, [](SettingsDialog &dialog) { dialog.RadioGroup2()->button(1)->click(); },
         QStringLiteral("Button1"));
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("Zaawansowane1")));
 
@@ -306,7 +306,7 @@ void TestOptions::scrollingBoardKeepsTwoLines()
     // Back to a two-line board: one line per pharmacy may be chosen again,
     // but two stay chosen.
     answerSettings(
-        shown, [](TUstawienia &dialog) { dialog.RadioGroup2()->button(0)->click(); },
+        shown, [](SettingsDialog &dialog) { dialog.RadioGroup2()->button(0)->click(); },
         QStringLiteral("Button1"));
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("Zaawansowane1")));
 
@@ -326,7 +326,7 @@ void TestOptions::unwritableSettingsFileStopsAtTheFirstWrite()
     // A folder where the settings file should be: every read gives the
     // defaults and every write fails.
     QVERIFY(QDir().mkpath(m_program->path(QStringLiteral("apteka.ini"))));
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     m_window = &window;
     GuiTest::closeErrorBoxes(); // start-up's own attempt to write the layout
 
@@ -348,7 +348,7 @@ void TestOptions::unwritableSettingsFileStopsAtTheFirstWrite()
 
 void TestOptions::hintsSwitchedOnAndOff()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     const QList<QWidget *> controls = window.hintControls();
     QCOMPARE(controls.size(), 25);
 
@@ -371,7 +371,7 @@ void TestOptions::hintsSwitchedOnAndOff()
 
 void TestOptions::aboutBoxIsModal()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     QString shown;
     GuiTest::answerNextModal([&shown](QWidget *modal) {
         shown = modal->objectName();

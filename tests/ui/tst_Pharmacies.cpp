@@ -6,12 +6,12 @@
 #include "common/Program.h"
 #include "model/Cp1250.h"
 #include "model/PharmacyList.h"
-#include "ui/FormMain.h"
-#include "ui/FormModyfikuj.h"
-#include "ui/Formdodaj.h"
+#include "ui/AddPharmacyDialog.h"
+#include "ui/EditPharmacyDialog.h"
 #include "ui/ErrorBox.h"
 #include "ui/Hint.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/UpperCaseEdit.h"
 
 #include <QAction>
@@ -133,13 +133,13 @@ private slots:
     void hintFollowsThePointer();
 
 private:
-    TFormMain &start(const QByteArray &settings, const QList<QByteArray> &names);
+    MainWindow &start(const QByteArray &settings, const QList<QByteArray> &names);
     ListBox *list() const { return m_program->window().findChild<ListBox *>("ListBox1"); }
 
     std::unique_ptr<GuiTest::Program> m_program;
 };
 
-TFormMain &TestPharmacies::start(const QByteArray &settings, const QList<QByteArray> &names)
+MainWindow &TestPharmacies::start(const QByteArray &settings, const QList<QByteArray> &names)
 {
     m_program = std::make_unique<GuiTest::Program>();
     m_program->writeIni(settings);
@@ -179,7 +179,7 @@ void TestPharmacies::commandsOpenTheirDialogs()
     QFETCH(QString, dialog);
     QFETCH(QString, caption);
 
-    TFormMain &window = start(IniText(0, 2), {"ALFA", "BETA", "GAMMA"});
+    MainWindow &window = start(IniText(0, 2), {"ALFA", "BETA", "GAMMA"});
     list()->setItemIndex(1);
     const QList<QByteArray> before = Names(window.pharmacyList());
 
@@ -251,9 +251,9 @@ void TestPharmacies::addComposesTheName()
     QFETCH(QByteArray, name);
     QFETCH(int, index);
 
-    TFormMain &window = start(IniText(boardKind, lines), {"AAA", "ZZZ"});
+    MainWindow &window = start(IniText(boardKind, lines), {"AAA", "ZZZ"});
     // What a previous use left in the fields does not show.
-    TFormdodaj *dialog = window.dialogs().Formdodaj;
+    AddPharmacyDialog *dialog = window.dialogs().addPharmacy;
     dialog->Edit1()->setText(QStringLiteral("STARA"));
     dialog->Edit2()->setText(QStringLiteral("NAZWA"));
     dialog->prepareFields(0, !field2Enabled);
@@ -261,7 +261,7 @@ void TestPharmacies::addComposesTheName()
     Shown shown;
     GuiTest::answerNextModal([&](QWidget *modal) {
         shown = Look(modal);
-        auto *add = static_cast<TFormdodaj *>(modal);
+        auto *add = static_cast<AddPharmacyDialog *>(modal);
         GuiTest::typeText(add->Edit1(), typed1);
         if (add->Edit2()->isEnabled())
             GuiTest::typeText(add->Edit2(), typed2);
@@ -327,16 +327,16 @@ void TestPharmacies::modifyShowsAndComposesTheName()
     QFETCH(QString, retyped1);
     QFETCH(QByteArray, name);
 
-    TFormMain &window = start(IniText(boardKind, lines), {stored});
+    MainWindow &window = start(IniText(boardKind, lines), {stored});
     list()->setItemIndex(0);
     // Whatever the dialog held from a previous use is replaced.
-    window.dialogs().FormModyfikuj->Edit2()->setText(QStringLiteral("STARE"));
+    window.dialogs().editPharmacy->Edit2()->setText(QStringLiteral("STARE"));
 
     Shown shown;
     GuiTest::answerNextModal([&](QWidget *modal) {
         shown = Look(modal);
         if (!retyped1.isNull())
-            Retype(static_cast<TFormModyfikuj *>(modal)->Edit1(), retyped1);
+            Retype(static_cast<EditPharmacyDialog *>(modal)->Edit1(), retyped1);
         QVERIFY(GuiTest::click(modal, QStringLiteral("Button1")));
     });
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("ModyfikujAptek1")));
@@ -373,11 +373,11 @@ void TestPharmacies::modifyKeepsTheSelectionAtItsIndex()
     QFETCH(QList<QByteArray>, names);
     QFETCH(QByteArray, selectedName);
 
-    TFormMain &window = start(IniText(1, 2), {"GAMMA", "ALFA", "BETA"});
+    MainWindow &window = start(IniText(1, 2), {"GAMMA", "ALFA", "BETA"});
     list()->setItemIndex(selected);
 
     GuiTest::answerNextModal([&](QWidget *modal) {
-        Retype(static_cast<TFormModyfikuj *>(modal)->Edit1(), newName);
+        Retype(static_cast<EditPharmacyDialog *>(modal)->Edit1(), newName);
         QVERIFY(GuiTest::click(modal, QStringLiteral("Button1")));
     });
     QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn11")));
@@ -417,7 +417,7 @@ void TestPharmacies::mouseButtonsOnTheList()
     QFETCH(QList<QByteArray>, names);
     QFETCH(int, selectedAfter);
 
-    TFormMain &window = start(IniText(1, 2), {"ALFA", "BETA", "GAMMA"});
+    MainWindow &window = start(IniText(1, 2), {"ALFA", "BETA", "GAMMA"});
     ListBox *pharmacies = list();
     pharmacies->setItemIndex(1);
     const QPoint at = row >= 0
@@ -437,7 +437,7 @@ void TestPharmacies::mouseButtonsOnTheList()
             QTest::mouseRelease(modal, Qt::MouseButton(button), {}, QPoint(1, 1));
             shownName = Look(modal).field1;
             selectedThen = pharmacies->itemIndex();
-            Retype(static_cast<TFormModyfikuj *>(modal)->Edit1(), QStringLiteral("ZMIANA"));
+            Retype(static_cast<EditPharmacyDialog *>(modal)->Edit1(), QStringLiteral("ZMIANA"));
             QVERIFY(GuiTest::click(modal, QStringLiteral("Button1")));
         });
     }
@@ -466,7 +466,7 @@ void TestPharmacies::modifyOnAnEmptyListFails()
 {
     QFETCH(QString, how);
 
-    TFormMain &window = start(IniText(0, 2), {});
+    MainWindow &window = start(IniText(0, 2), {});
     QCOMPARE(window.pharmacyList().count(), 0);
 
     ModalWatch watch;
@@ -514,7 +514,7 @@ void TestPharmacies::deleteAsksAndSelectsTheLast()
     QFETCH(QList<QByteArray>, after);
     QFETCH(int, selectedAfter);
 
-    TFormMain &window = start(IniText(1, 2), before);
+    MainWindow &window = start(IniText(1, 2), before);
     list()->setItemIndex(selected);
 
     QString caption, question, field;
@@ -547,7 +547,7 @@ void TestPharmacies::hintFollowsThePointer()
 {
     const QByteArray longName = "APTEKA POD OR\xA3" "EM    UL. D\xA3UGA 15 LOK 2";
     const QString longText = Cp1250::toUnicode(longName);
-    TFormMain &window = start(IniText(0, 2), {"", longName, "ZDROJ"});
+    MainWindow &window = start(IniText(0, 2), {"", longName, "ZDROJ"});
     ListBox *pharmacies = list();
     const auto rowAt = [pharmacies](int row) {
         return pharmacies->visualRect(pharmacies->model()->index(row, 0)).center();

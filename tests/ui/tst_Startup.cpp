@@ -9,9 +9,9 @@
 #include "model/DutyList.h"
 #include "model/IniFile.h"
 #include "model/PharmacyList.h"
-#include "ui/FormMain.h"
 #include "ui/Hint.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
 #include "ui/ModalDialog.h"
 #include "ui/SlotEdit.h"
@@ -26,28 +26,28 @@ using GuiTest::Program;
 
 namespace {
 
-QString dateText(const TFormMain &window)
+QString dateText(const MainWindow &window)
 {
     return window.findChild<MaskEdit *>(QStringLiteral("MaskEdit1"))->maskedText();
 }
 
-QString timeText(const TFormMain &window)
+QString timeText(const MainWindow &window)
 {
     return window.findChild<MaskEdit *>(QStringLiteral("MaskEdit2"))->maskedText();
 }
 
-int selectedDuty(const TFormMain &window)
+int selectedDuty(const MainWindow &window)
 {
     return window.findChild<ListBox *>(QStringLiteral("ListBox2"))->itemIndex();
 }
 
-QStringList keys(const TFormMain &window)
+QStringList keys(const MainWindow &window)
 {
     const auto &all = window.dutyList().keys();
     return QStringList(all.begin(), all.end());
 }
 
-int enabledSlots(const TFormMain &window)
+int enabledSlots(const MainWindow &window)
 {
     int count = 0;
     for (int k = 1; k <= 16; ++k)
@@ -129,7 +129,7 @@ void TestStartup::showsTheDutyThatAppliesToday()
     Program program(QDateTime(QDate::fromString(today, Qt::ISODate), QTime(10, 0)));
     program.writeIni("[dyzur]\r\nzgodny=" + QByteArray::number(exactDateOnly) + "\r\n");
     program.writeDuties(threeDuties());
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     QCOMPARE(selectedDuty(window), selected);
     QCOMPARE(dateText(window), date);
@@ -141,7 +141,7 @@ void TestStartup::showsTheDutyThatAppliesToday()
 void TestStartup::withoutAnyFilesStartsEmptyAndCreatesTheSettings()
 {
     Program program;
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     QVERIFY2(GuiTest::closeErrorBoxes().isEmpty(), "a new installation is no error");
     QCOMPARE(window.dutyList().count(), 0);
@@ -172,7 +172,7 @@ void TestStartup::prunesDutiesLongBeforeTodayAndAsksToSave()
         duties.push_back(makeDuty(2024, 1 + i / 28 * 1, 1 + i % 28)); // January 1-25
     program.writeDuties(duties);
     const QByteArray fileBefore = program.read(QStringLiteral("lista.dyz"));
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     QCOMPARE(window.dutyList().count(), 11);
     QCOMPARE(window.dutyList().key(0), QStringLiteral("2024-01-15"));
@@ -190,7 +190,7 @@ void TestStartup::scrollingBoardForcesTwoLinesPerPharmacy()
 {
     Program program;
     program.writeIni("[apteki]\r\ntryb=1\r\nilosc=3\r\n[wyswietlacz]\r\nprzesuwany=1\r\n");
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     auto *oneLine = window.findChild<QAction *>(QStringLiteral("N1linianaaptek1"));
     auto *twoLines = window.findChild<QAction *>(QStringLiteral("N2linienaaptek1"));
@@ -218,7 +218,7 @@ void TestStartup::layoutFollowsTheSettings()
     QFETCH(int, enabled);
     Program program;
     program.writeIni("[apteki]\r\n" + ini + "\r\n");
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     QCOMPARE(enabledSlots(window), enabled);
     for (int k = 1; k <= enabled; ++k)
         QVERIFY(window.slot(k)->isEnabled());
@@ -239,7 +239,7 @@ void TestStartup::showsTheStoredSendTime()
     QFETCH(QString, shown);
     Program program;
     program.writeIni("[dyzur]\r\n" + ini + "\r\n");
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     QCOMPARE(timeText(window), shown);
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
@@ -249,7 +249,7 @@ void TestStartup::invalidSendTimeIsReportedAndTheRestStillStarts()
     Program program;
     program.writeIni("[dyzur]\r\ngodzina=24\r\nzgodny=0\r\n");
     program.writeDuties(threeDuties());
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"'24:00' is not a valid time."});
     // Shown clamped, and everything after it done: date, layout, today's duty.
@@ -281,7 +281,7 @@ void TestStartup::sendTimeFieldStoresWhatIsTyped()
     QFETCH(QString, minute);
 
     Program program;
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     auto *field = window.findChild<MaskEdit *>(QStringLiteral("MaskEdit2"));
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
@@ -302,7 +302,7 @@ void TestStartup::showingADutyTakesItsOwnDutyFlag()
     own.OwnDuty = 1;
     own.setLine(9, "BEYOND THE LAYOUT");
     program.writeDuties({makeDuty(2024, 1, 1, "ZWYKLY"), own});
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     auto *ownDuty = window.findChild<QPushButton *>(QStringLiteral("BitBtn7"));
 
     QCOMPARE(selectedDuty(window), 1);
@@ -329,7 +329,7 @@ void TestStartup::showingADutyTakesItsOwnDutyFlag()
 void TestStartup::clearingEmptiesDisabledSlotsAndKeepsTheMark()
 {
     Program program;
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     for (int k = 1; k <= 16; ++k)
         window.slot(k)->setText(QStringLiteral("LINE %1").arg(k));
     window.EditedOwnDuty = 1;
@@ -362,7 +362,7 @@ void TestStartup::closePromptAnswers()
 
     Program program;
     program.writeDuties({makeDuty(2024, 1, 1, "A"), makeDuty(2024, 2, 1, "B")});
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     window.dutyList().removeAt(0);
     window.ListSaved = false;
 
@@ -384,7 +384,7 @@ void TestStartup::shutdownStoresSendTimeAndPharmacyList()
     Program program;
     program.writeIni("[dyzur]\r\ngodzina=6\r\nminuta=45\r\n; a comment kept\r\n");
     program.writePharmacies({"ZIELONA", "APTEKA POD LWEM"});
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     QCOMPARE(window.pharmacyList().count(), 2);
     QVERIFY(program.close());
 
@@ -409,7 +409,7 @@ void TestStartup::unreadablePharmacyListIsNeverOverwritten()
     program.writeDuties(threeDuties());
     // A folder where the file should be cannot be read as a list, whoever runs the test.
     QVERIFY(QDir(program.path(QString())).mkdir(QStringLiteral("lista.apt")));
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     const QStringList errors = GuiTest::closeErrorBoxes();
     QCOMPARE(errors.size(), 1);
@@ -435,7 +435,7 @@ void TestStartup::shortDutyFileLoadsWholeRecordsAndIsNeverOverwritten()
     QByteArray bytes = dutyFileOf({makeDuty(2024, 2, 1, "A"), makeDuty(2024, 1, 1, "B")});
     bytes += QByteArray(10, 'x');
     program.writeFile(QStringLiteral("lista.dyz"), bytes);
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"Read beyond end of file."});
     QCOMPARE(keys(window), (QStringList{"2024-01-01", "2024-02-01"}));
@@ -460,7 +460,7 @@ void TestStartup::failedSaveKeepsTheWindowOpen()
 {
     Program program;
     program.writeDuties(threeDuties());
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     window.dutyList().removeAt(0);
     window.ListSaved = false;
     // The list file's place is taken by a folder after start-up: saving fails.
