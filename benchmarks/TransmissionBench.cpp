@@ -111,8 +111,8 @@ void BM_SixteenLineJobMainWindow(benchmark::State &state)
     window.show();
     createDialogs(window);
     for (int k = 1; k <= kLines; ++k)
-        window.slot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
-    auto *send = window.findChild<QAbstractButton *>(QStringLiteral("BitBtn5"));
+        window.lineSlot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
+    auto *send = window.findChild<QAbstractButton *>(QStringLiteral("sendDutyButton"));
 
     for (auto _ : state) {
         QList<qint64> starts;

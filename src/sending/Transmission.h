@@ -11,7 +11,8 @@
 
 class QTimer;
 
-// Sends the send job to the board, one frame a tick of its pace timer (`paceTimer`).
+// Sends the send job to the board, one frame a tick of its pace timer
+// (`paceTimer`).
 //
 // A sender fills job() (lines, lineCount, nextLine = 1, dataHeader,
 // ownDuty) and calls start() with the pace; the first frame goes out one
@@ -42,8 +43,8 @@ public:
     SendJob &job() { return m_job; }
     const SendJob &job() const { return m_job; }
 
-    // Starts the pace timer with `paceMs` program milliseconds between frames (through
-    // the clock). Does nothing and returns false while a job runs.
+    // Starts the pace timer with `paceMs` program milliseconds between frames
+    // (through the clock). Does nothing and returns false while a job runs.
     bool start(int paceMs);
 
     // From start() to the end of the tick that finishes the job.

@@ -10,8 +10,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(size());
     setCentredOnScreen(true);
-    ui->Image1->setPixmap(orvantaEmblem(ui->Image1->width()));
-    answerWith(ui->Button1, mrOk);
+    ui->emblem->setPixmap(orvantaEmblem(ui->emblem->width()));
+    answerWith(ui->okButton, mrOk);
 }
 
 AboutDialog::~AboutDialog() = default;

@@ -9,20 +9,20 @@ AddPharmacyDialog::AddPharmacyDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    setFields(ui->Edit1, ui->Edit2);
-    answerWith(ui->Button1, mrOk);
-    answerWith(ui->Button2, mrCancel);
+    setFields(ui->firstLineEdit, ui->secondLineEdit);
+    answerWith(ui->addButton, mrOk);
+    answerWith(ui->cancelButton, mrCancel);
 }
 
 AddPharmacyDialog::~AddPharmacyDialog() = default;
 
-void AddPharmacyDialog::FormActivate()
+void AddPharmacyDialog::focusFirstLine()
 {
-    ui->Edit1->setFocus(Qt::OtherFocusReason);
+    ui->firstLineEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void AddPharmacyDialog::showEvent(QShowEvent *event)
 {
     NameDialog::showEvent(event);
-    FormActivate();
+    focusFirstLine();
 }

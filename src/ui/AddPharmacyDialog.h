@@ -8,10 +8,10 @@ namespace Ui {
 class AddPharmacyDialog;
 }
 
-// "Dodaj Aptekę do listy": the name of a new pharmacy, Edit1 and Edit2 each
-// with a typing limit of 20 as designed. "Dodaj" (the default button) answers
-// mrOk, "Anuluj", Escape and the close box mrCancel. Each time the dialog is
-// shown the focus starts in Edit1.
+// "Dodaj Aptekę do listy": the name of a new pharmacy, firstLineEdit and
+// secondLineEdit each with a typing limit of 20 as designed. "Dodaj" (the
+// default button) answers mrOk, "Anuluj", Escape and the close box mrCancel.
+// Each time the dialog is shown the focus starts in firstLineEdit.
 class AddPharmacyDialog : public NameDialog
 {
     Q_OBJECT
@@ -20,8 +20,8 @@ public:
     explicit AddPharmacyDialog(QWidget *parent = nullptr);
     ~AddPharmacyDialog() override;
 
-    // The dialog became active: the focus goes into Edit1.
-    void FormActivate();
+    // The dialog became active: the focus goes into firstLineEdit.
+    void focusFirstLine();
 
 protected:
     void showEvent(QShowEvent *event) override;

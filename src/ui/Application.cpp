@@ -14,11 +14,11 @@ int RunOrvanta(const MainWindow::Files &files, Clock &clock)
     // The main window first, so that it is the application's main window and
     // its start-up runs before any dialog exists; it shows itself as soon as
     // it is built. Then the dialogs, which live as long as it does.
-    MainWindow formMain(files, clock);
-    QObject::connect(&termination, &TerminationSignals::received, &formMain,
-                     &MainWindow::TerminationRequested);
-    formMain.show();
-    createDialogs(formMain);
+    MainWindow mainWindow(files, clock);
+    QObject::connect(&termination, &TerminationSignals::received, &mainWindow,
+                     &MainWindow::endAtSystemRequest);
+    mainWindow.show();
+    createDialogs(mainWindow);
 
     return QApplication::exec();
 }

@@ -11,8 +11,8 @@ BoardTextDialog::BoardTextDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    answerWith(ui->Button1, mrOk);
-    answerWith(ui->Button2, mrCancel);
+    answerWith(ui->confirmButton, mrOk);
+    answerWith(ui->cancelButton, mrCancel);
 }
 
 BoardTextDialog::~BoardTextDialog() = default;
@@ -24,12 +24,12 @@ void BoardTextDialog::setCaption(const QString &caption)
 
 void BoardTextDialog::setButtonCaption(const QString &caption)
 {
-    ui->Button1->setText(caption);
+    ui->confirmButton->setText(caption);
 }
 
 UpperCaseEdit *BoardTextDialog::field(int n) const
 {
-    const std::array<UpperCaseEdit *, kFieldCount> fields{ui->Edit1, ui->Edit2, ui->Edit3,
-                                                          ui->Edit4};
+    const std::array<UpperCaseEdit *, kFieldCount> fields{ui->line1Edit, ui->line2Edit,
+                                                          ui->line3Edit, ui->line4Edit};
     return fields.at(n - 1);
 }

@@ -10,11 +10,11 @@ namespace Ui {
 class BoardTextDialog;
 }
 
-// Four lines of text, each an upper-case field of at most 20 typed
-// characters. The caption and the confirming button's caption are set by
-// each use; Button1 (the default button) answers mrOk, "Anuluj", Escape and
-// the close box mrCancel. The fields keep their texts and their enabled
-// state between uses.
+// Four lines of text, each an upper-case field of at most 20 typed characters.
+// The caption and the confirming button's caption are set by each use;
+// confirmButton (the default button) answers mrOk, "Anuluj", Escape and the
+// close box mrCancel. The fields keep their texts and their enabled state
+// between uses.
 class BoardTextDialog : public ModalDialog
 {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     void setCaption(const QString &caption);
     void setButtonCaption(const QString &caption);
 
-    // Field n, 1 to 4 (Edit1..Edit4).
+    // Field n, 1 to 4 (line1Edit..line4Edit).
     UpperCaseEdit *field(int n) const;
 
 private:

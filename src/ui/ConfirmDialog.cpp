@@ -8,8 +8,8 @@ ConfirmDialog::ConfirmDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    answerWith(ui->Button1, mrOk);
-    answerWith(ui->Button2, mrCancel);
+    answerWith(ui->yesButton, mrOk);
+    answerWith(ui->noButton, mrCancel);
 }
 
 ConfirmDialog::~ConfirmDialog() = default;
@@ -21,10 +21,10 @@ void ConfirmDialog::setCaption(const QString &caption)
 
 void ConfirmDialog::setQuestion(const QString &question)
 {
-    ui->Label1->setText(question);
+    ui->questionLabel->setText(question);
 }
 
 void ConfirmDialog::setField(const QString &text)
 {
-    ui->Edit1->setText(text);
+    ui->subjectEdit->setText(text);
 }

@@ -9,9 +9,9 @@ EditPharmacyDialog::EditPharmacyDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    setFields(ui->Edit1, ui->Edit2);
-    answerWith(ui->Button1, mrOk);
-    answerWith(ui->Button2, mrCancel);
+    setFields(ui->firstLineEdit, ui->secondLineEdit);
+    answerWith(ui->changeButton, mrOk);
+    answerWith(ui->cancelButton, mrCancel);
 }
 
 EditPharmacyDialog::~EditPharmacyDialog() = default;

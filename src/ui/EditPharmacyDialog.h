@@ -8,10 +8,10 @@ namespace Ui {
 class EditPharmacyDialog;
 }
 
-// "Modyfikuj nazwę Apteki": a pharmacy's name for a change, Edit1 without a
-// typing limit as designed and Edit2 with 20. "Zmień" answers mrOk but is
-// not a default button, so Enter in a field does nothing; "Anuluj", Escape
-// and the close box answer mrCancel.
+// "Modyfikuj nazwę Apteki": a pharmacy's name for a change, firstLineEdit
+// without a typing limit as designed and secondLineEdit with 20. "Zmień"
+// answers mrOk but is not a default button, so Enter in a field does nothing;
+// "Anuluj", Escape and the close box answer mrCancel.
 class EditPharmacyDialog : public NameDialog
 {
     Q_OBJECT

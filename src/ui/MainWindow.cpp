@@ -4,6 +4,8 @@
 #include "model/DutyList.h"
 #include "model/PharmacyList.h"
 #include "sending/Clock.h"
+#include "sending/DailySend.h"
+#include "sending/Simulation.h"
 #include "sending/Transmission.h"
 #include "ui/ErrorBox.h"
 #include "ui/Emblem.h"
@@ -20,7 +22,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 
 namespace {
 
@@ -35,25 +36,23 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::MainWindow>())
     , m_files(files)
-    , m_ini(files.SettingsFile)
+    , m_ini(files.settingsFile)
     , m_clock(clock)
 {
     setFont(windowFont());
 
     ui->setupUi(this);
     for (int k = 1; k <= 16; ++k)
-        m_slots[k - 1] = findChild<SlotEdit *>(QStringLiteral("Edit%1").arg(k));
+        m_slots[k - 1] = findChild<SlotEdit *>(QStringLiteral("lineSlot%1").arg(k));
 
-    ui->MaskEdit1->setFont(windowFont(kDateFontPixels));
+    ui->startDateEdit->setFont(windowFont(kDateFontPixels));
 
     setUpMenu();
     setUpPictures();
     setChangedDutyMark(false);
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName(QStringLiteral("Timer3"));
+    m_simulation = new Simulation(m_clock, this);
+    m_dailySend = new DailySend(m_clock, this);
 
     // Fixed single border: the window is exactly the menu bar over the fixed
     // client area.
@@ -70,16 +69,19 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
     qApp->installEventFilter(this);
 
     m_dutyList = new DutyList(this);
-    ui->ListBox2->setModel(m_dutyList);
+    ui->dutyList->setModel(m_dutyList);
     // Before anything is loaded the pharmacy list holds one empty entry.
     m_pharmacyList = new PharmacyList(this);
     m_pharmacyList->assign({QByteArray()});
-    ui->ListBox1->setModel(m_pharmacyList);
+    ui->pharmacyList->setModel(m_pharmacyList);
 
     m_port = std::make_unique<SerialBoardPort>();
     m_transmission = new Transmission(
         *m_port, m_clock,
-        [this] { return LinkSettings{settings.BoardKind, settings.PortNumber, settings.PortDevice}; },
+        [this] {
+            return LinkSettings{m_settings.BoardKind, m_settings.PortNumber,
+                                m_settings.PortDevice};
+        },
         this);
     connect(m_transmission, &Transmission::frameFailed, this, &MainWindow::showError);
 
@@ -91,7 +93,7 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
     connectOptionHandlers();
     connectPreviewHandlers();
 
-    FormCreate();
+    startUp();
 }
 
 MainWindow::~MainWindow()
@@ -115,23 +117,26 @@ void MainWindow::showError(const QString &message)
 
 void MainWindow::setUpMenu()
 {
-    for (QAction *separator : {ui->N4, ui->N1, ui->N5, ui->N7, ui->N3, ui->N6, ui->N2})
-        separator->setSeparator(true);
+    // The form's separators are unnamed, but for this one: it is hidden with
+    // the simulation item it stands above.
+    ui->simulationSeparator->setSeparator(true);
 
     m_linesGroup = new QActionGroup(this);
-    m_linesGroup->setObjectName(QStringLiteral("LinesGroup"));
-    for (QAction *item : {ui->N1linianaaptek1, ui->N2linienaaptek1})
+    m_linesGroup->setObjectName(QStringLiteral("linesPerPharmacyGroup"));
+    for (QAction *item : {ui->oneLinePerPharmacyAction, ui->twoLinesPerPharmacyAction})
         m_linesGroup->addAction(item);
 
     m_countGroup = new QActionGroup(this);
-    m_countGroup->setObjectName(QStringLiteral("CountGroup"));
-    for (QAction *item : {ui->N1apteka1, ui->N2apteki1, ui->N3apteki1, ui->N4apteki1,
-                          ui->N5aptek1, ui->N6aptek1, ui->N7aptek1, ui->N8aptek1})
+    m_countGroup->setObjectName(QStringLiteral("pharmacyCountGroup"));
+    for (QAction *item : {ui->onePharmacyAction, ui->twoPharmaciesAction,
+                          ui->threePharmaciesAction, ui->fourPharmaciesAction,
+                          ui->fivePharmaciesAction, ui->sixPharmaciesAction,
+                          ui->sevenPharmaciesAction, ui->eightPharmaciesAction})
         m_countGroup->addAction(item);
 
     // The menus' own actions carry the menus' names as well, so that the
     // whole menu tree can be looked up as actions.
-    for (QMenu *menu : {ui->MenuDyzur, ui->MenuApteki, ui->Ustawienia1, ui->Pomoc1}) {
+    for (QMenu *menu : {ui->dutyMenu, ui->pharmacyMenu, ui->settingsMenu, ui->helpMenu}) {
         menu->menuAction()->setObjectName(menu->objectName());
         for (QAction *item : menu->actions())
             if (!item->shortcut().isEmpty())
@@ -144,43 +149,47 @@ void MainWindow::setUpPictures()
     QStyle *style = this->style();
     const auto icon = [style](QStyle::StandardPixmap which) { return style->standardIcon(which); };
 
-    ui->BitBtn1->setIcon(icon(QStyle::SP_ArrowLeft));
-    ui->BitBtn2->setIcon(icon(QStyle::SP_TrashIcon));
-    ui->BitBtn4->setIcon(icon(QStyle::SP_DialogSaveButton));
-    ui->BitBtn3->setIcon(icon(QStyle::SP_DialogResetButton));
-    ui->BitBtn7->setIcon(icon(QStyle::SP_DirHomeIcon));
-    ui->BitBtn5->setIcon(icon(QStyle::SP_MediaPlay));
-    ui->BitBtn6->setIcon(icon(QStyle::SP_FileDialogDetailedView));
-    ui->BitBtn18->setIcon(icon(QStyle::SP_MediaStop));
-    ui->BitBtn9->setIcon(icon(QStyle::SP_FileDialogNewFolder));
-    ui->BitBtn10->setIcon(icon(QStyle::SP_DialogDiscardButton));
-    ui->BitBtn11->setIcon(icon(QStyle::SP_FileDialogContentsView));
+    ui->addDutyButton->setIcon(icon(QStyle::SP_ArrowLeft));
+    ui->deleteDutyButton->setIcon(icon(QStyle::SP_TrashIcon));
+    ui->saveListButton->setIcon(icon(QStyle::SP_DialogSaveButton));
+    ui->clearDutyButton->setIcon(icon(QStyle::SP_DialogResetButton));
+    ui->ownDutyButton->setIcon(icon(QStyle::SP_DirHomeIcon));
+    ui->sendDutyButton->setIcon(icon(QStyle::SP_MediaPlay));
+    ui->sendTextButton->setIcon(icon(QStyle::SP_FileDialogDetailedView));
+    ui->blankBoardButton->setIcon(icon(QStyle::SP_MediaStop));
+    ui->addPharmacyButton->setIcon(icon(QStyle::SP_FileDialogNewFolder));
+    ui->deletePharmacyButton->setIcon(icon(QStyle::SP_DialogDiscardButton));
+    ui->editPharmacyButton->setIcon(icon(QStyle::SP_FileDialogContentsView));
 
     const QSize arrowSize(10, 10);
-    for (QPushButton *up : {ui->BitBtn12, ui->BitBtn13, ui->BitBtn14}) {
+    for (QPushButton *up : {ui->yearUpButton, ui->monthUpButton, ui->dayUpButton}) {
         up->setIcon(icon(QStyle::SP_ArrowUp));
         up->setIconSize(arrowSize);
     }
-    for (QPushButton *down : {ui->BitBtn15, ui->BitBtn16, ui->BitBtn17}) {
+    for (QPushButton *down : {ui->yearDownButton, ui->monthDownButton, ui->dayDownButton}) {
         down->setIcon(icon(QStyle::SP_ArrowDown));
         down->setIconSize(arrowSize);
     }
 
-    ui->Image1->setPixmap(orvantaEmblem(ui->Image1->width()));
+    ui->emblem->setPixmap(orvantaEmblem(ui->emblem->width()));
 }
 
 QList<QWidget *> MainWindow::hintControls() const
 {
-    return {ui->Image1,  ui->MaskEdit2, ui->ListBox1, ui->ListBox2, ui->Label1,
-            ui->Label2,  ui->Label3,    ui->Label4,   ui->BitBtn1, ui->BitBtn2,
-            ui->BitBtn3, ui->BitBtn4,   ui->BitBtn5,  ui->BitBtn6, ui->BitBtn7,
-            ui->BitBtn9, ui->BitBtn10,  ui->BitBtn11, ui->BitBtn12, ui->BitBtn13,
-            ui->BitBtn14, ui->BitBtn15, ui->BitBtn16, ui->BitBtn17, ui->BitBtn18};
+    return {ui->emblem,          ui->sendTimeEdit,        ui->pharmacyList,
+            ui->dutyList,        ui->dutyPharmaciesLabel, ui->dutyListLabel,
+            ui->startDateLabel,  ui->pharmacyListLabel,   ui->addDutyButton,
+            ui->deleteDutyButton, ui->clearDutyButton,    ui->saveListButton,
+            ui->sendDutyButton,  ui->sendTextButton,      ui->ownDutyButton,
+            ui->addPharmacyButton, ui->deletePharmacyButton, ui->editPharmacyButton,
+            ui->yearUpButton,    ui->monthUpButton,       ui->dayUpButton,
+            ui->yearDownButton,  ui->monthDownButton,     ui->dayDownButton,
+            ui->blankBoardButton};
 }
 
 void MainWindow::setChangedDutyMark(bool on)
 {
-    PictureButton *button = ui->BitBtn5;
+    PictureButton *button = ui->sendDutyButton;
     QFont font = button->font();
     font.setBold(on);
     button->setFont(font);
@@ -193,7 +202,7 @@ void MainWindow::setChangedDutyMark(bool on)
 
 bool MainWindow::hasChangedDutyMark() const
 {
-    return ui->BitBtn5->font().bold();
+    return ui->sendDutyButton->font().bold();
 }
 
 // A control claims some keys for itself (QLineEdit claims Delete, and Ctrl+D

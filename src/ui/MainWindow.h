@@ -2,7 +2,6 @@
 
 #include "model/IniFile.h"
 #include "model/Settings.h"
-#include "sending/DailySchedule.h"
 #include "sending/SendCommands.h"
 
 #include <QMainWindow>
@@ -17,6 +16,8 @@ class BoardPort;
 class BoardTextDialog;
 class Clock;
 class ConfirmDialog;
+class DailySend;
+struct DateResult;
 class DutyList;
 class EditPharmacyDialog;
 class ListBox;
@@ -25,36 +26,39 @@ class PictureButton;
 class SaveChangesDialog;
 class SendProgressDialog;
 class SettingsDialog;
+class Simulation;
 class Transmission;
 class QActionGroup;
-class QTimer;
 class SlotEdit;
 
 namespace Ui {
 class MainWindow;
 }
 
-// The main window, "Orvanta": the duty list (ListBox2), the date and time
-// fields with their arrow buttons, the command buttons, the sixteen line
-// slots Edit1..Edit16, the pharmacy list (ListBox1) and the main menu
-// MainMenu1, laid out at fixed places in a client area of 634 x 409 pixels
-// that neither resizes nor follows the font size.
+// The main window, "Orvanta": the duty list (dutyList), the start date and
+// send time fields with their arrow buttons, the command buttons, the sixteen
+// line slots lineSlot1..lineSlot16, the pharmacy list (pharmacyList) and the
+// main menu (menuBar), laid out at fixed places in a client area of
+// 634 x 409 pixels that neither resizes nor follows the font size.
 //
-// Every control, menu and menu item carries its name as objectName and is
-// reached through `ui` (ui->ListBox1, ui->MaskEdit1, ui->BitBtn5,
-// ui->UsuDyur1, ...). The menus' separators are named actions too (ui->N4 ...).
-// Radio items: N1linianaaptek1 and N2linienaaptek1 form linesGroup(), the
-// eight pharmacy counts countGroup(); as designed, "2 linie na aptekę" and
-// "1 apteka" carry the mark. Qt marks a checkable item when it is triggered,
-// before the handler connected to triggered() runs; a handler reads the new
-// mark from the action (Pokazujpodpowiedzi1 is already reversed).
+// Every control, menu and menu item carries its name as objectName, by which
+// tests find it; inside the window it is reached through the private `ui`
+// (ui->pharmacyList, ui->startDateEdit, ui->sendDutyButton,
+// ui->deleteDutyAction, ...). The menus' separators have no names, except the
+// hidden one that goes with the hidden simulation item (simulationSeparator).
+// Radio items: oneLinePerPharmacyAction and twoLinesPerPharmacyAction form
+// linesGroup(), the eight pharmacy counts countGroup(); as designed, "2 linie
+// na aptekę" and "1 apteka" carry the mark. Qt marks a checkable item when it
+// is triggered, before the handler connected to triggered() runs; a handler
+// reads the new mark from the action (showHintsAction is already reversed).
 //
 // Hints: every control of hintControls() keeps its hint text (Hint.h); as
-// designed only MaskEdit2 and ListBox1 show theirs.
+// designed only sendTimeEdit and pharmacyList show theirs.
 //
 // The main menu's shortcuts act for the whole window before the focused
 // control sees the key: Ins and Del typed in a slot or in the date or time
-// field trigger WstawDyur1 and UsuDyur1, and the field never gets the key.
+// field trigger addDutyAction and deleteDutyAction, and the field never gets
+// the key.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -79,11 +83,11 @@ public:
     // folder the program was started in).
     struct Files
     {
-        QString SettingsFile;
-        QString ListFolder;
+        QString settingsFile;
+        QString listFolder;
     };
 
-    // Builds the window and runs the start-up (FormCreate): settings, both
+    // Builds the window and runs the start-up (startUp): settings, both
     // lists, the send time, today's date, the slot layout and today's duty.
     // `clock` gives the current time and the timers' intervals; it must
     // outlive the window. Failures of the start-up are shown in error boxes
@@ -91,125 +95,112 @@ public:
     MainWindow(const Files &files, Clock &clock, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    std::unique_ptr<Ui::MainWindow> ui;
-
-    // Timer2 drives the simulation, Timer3 the check for the daily send; both
-    // are stopped as created. (The pace timer belongs to the transmission.)
-    QTimer *Timer2 = nullptr;
-    QTimer *Timer3 = nullptr;
-
     Clock &clock() const { return m_clock; }
 
     const Dialogs &dialogs() const { return m_dialogs; }
     void setDialogs(const Dialogs &dialogs) { m_dialogs = dialogs; }
 
-    // Slot k, 1 to 16.
-    SlotEdit *slot(int k) const { return m_slots.at(k - 1); }
+    // Line slot k, 1 to 16.
+    SlotEdit *lineSlot(int k) const { return m_slots.at(k - 1); }
     const std::array<SlotEdit *, 16> &lineSlots() const { return m_slots; }
 
     // The 25 controls whose hints the hint switch turns on and off.
     QList<QWidget *> hintControls() const;
 
-    // The changed-duty mark of BitBtn5 "Wyświetl dyżur": caption in pure red
-    // (255, 0, 0), bold, picture margin 5. Without it: caption in the window
-    // text colour, not bold, margin 10.
+    // The changed-duty mark of sendDutyButton "Wyświetl dyżur": caption in
+    // pure red (255, 0, 0), bold, picture margin 5. Without it: caption in the
+    // window text colour, not bold, margin 10.
     void setChangedDutyMark(bool on);
     bool hasChangedDutyMark() const;
 
     QActionGroup *linesGroup() const { return m_linesGroup; }
     QActionGroup *countGroup() const { return m_countGroup; }
 
-    // The lists in memory, shown by ListBox2 and ListBox1.
-    DutyList &dutyList() const { return *m_dutyList; }
-    PharmacyList &pharmacyList() const { return *m_pharmacyList; }
-    Transmission &transmission() const { return *m_transmission; }
+    // The lists in memory, shown by the list boxes dutyList and pharmacyList.
+    const DutyList &dutyList() const { return *m_dutyList; }
+    const PharmacyList &pharmacyList() const { return *m_pharmacyList; }
+    const Transmission &transmission() const { return *m_transmission; }
     const Files &files() const { return m_files; }
 
     // The settings as read at start-up and changed by the commands
     // (model/Settings.h); every change is written to the file at once.
-    Settings settings;
+    const Settings &settings() const { return m_settings; }
 
-    // Run state, all false or 0 at start-up.
     // The duty list in memory equals lista.dyz as last loaded or saved.
-    bool ListSaved = false;
-    // The duty in the slots is the pharmacy's own duty (1) or not (0).
-    quint8 EditedOwnDuty = 0;
-    // The daily send's latch and whether it has sent in this run.
-    AutoSendState autoSend;
-    // Minutes between simulated sends while the simulation runs, else 0; the
-    // index of the duty the next simulated send shows.
-    qint32 SimulationInterval = 0;
-    qint32 SimulationIndex = 0;
+    bool isListSaved() const { return m_listSaved; }
+    // The duty in the slots is the pharmacy's own duty (1) or not (0): the
+    // own-duty flag it is stored and sent with.
+    quint8 ownDutyShown() const { return m_ownDutyShown; }
+    // The daily automatic send (its check timer, "dailyCheckTimer") and the
+    // simulation (its timer, "simulationTimer"); both stopped as created.
+    // (The pace timer, "paceTimer", belongs to the transmission.)
+    const DailySend &dailySend() const { return *m_dailySend; }
+    const Simulation &simulation() const { return *m_simulation; }
 
     // --- start-up, display, shutdown --------------------------------------
-    void FormCreate();
+    void startUp();
     // Empties the slots, enables the slots of the layout given by
     // LinesPerPharmacy and PharmacyCount, and writes both to the settings
     // file. False (after its error box) when the file could not be written.
-    bool ApplySlotLayout();
+    bool applySlotLayout();
     // Shows the selected duty in the date field and the slots.
-    void ListBox2Click();
+    void showSelectedDuty();
     // "Wyczyść dyżur": empties the slots.
-    void BitBtn3Click();
-    // Stores the send time typed into MaskEdit2.
-    bool MaskEdit2Exit();
+    void clearDuty();
+    // Stores the send time typed into sendTimeEdit.
+    bool storeSendTime();
     // "Zapisz listę": writes the duty list to lista.dyz. False when it was
     // not written (the error box has been shown).
-    bool BitBtn4Click();
-    void Wyjcie1Click();
+    bool saveList();
+    // "Wyjście": closes the window through the ordinary close path.
+    void exitProgram();
     // Whether the window may close now; asks about an unsaved duty list.
-    bool FormCloseQuery();
+    bool mayClose();
     // Shutdown: stores the send time and writes lista.apt.
-    void FormDestroy();
+    void shutDown();
     // The system ends the program (shutdown, log-out, a kill): no one is
     // there to answer the close prompt or read an error box. What the user
     // entered is kept: an unsaved duty list is saved as "Tak" saves it, then
     // shutdown runs and the program ends. Errors go to the standard error
     // output.
-    void TerminationRequested();
+    void endAtSystemRequest();
 
     // --- the send commands ------------------------------------------------
-    void BitBtn5Click();  // "Wyświetl dyżur"
-    void BitBtn6Click();  // "Wyświetl tekst"
-    void BitBtn18Click(); // "Zgaś tablicę"
-    void BitBtn7Click();  // "Dyżur własny"
-    void Wasnydyur1Click(); // "Własny dyżur"
+    void sendShownDuty();   // "Wyświetl dyżur"
+    void sendFreeText();    // "Wyświetl tekst"
+    void blankBoard();      // "Zgaś tablicę"
+    void insertOwnDuty();   // "Dyżur własny"
+    void editOwnDutyText(); // "Własny dyżur"
 
     // --- the daily send and the simulation ----------------------------------
-    void Timer3Timer();
-    void Symulacja1Click();
-    void Timer2Timer();
+    void checkDailySend();
+    void toggleSimulation();
+    void showNextSimulatedDuty();
 
     // --- the pharmacy list and drag and drop --------------------------------
-    void DodajAptek1Click();
-    void ModyfikujAptek1Click();
-    void EditPharmacy(qint32 index);
-    void UsuAptek1Click();
-    void ListBox1MouseDown(Qt::MouseButton button, const QPoint &pos);
-    void ListBox1MouseMove(const QPoint &pos);
-    void Edit1DragDrop(SlotEdit *slot, ListBox *source);
+    void addPharmacy();
+    void editSelectedPharmacy();
+    void editPharmacy(qint32 index);
+    void deleteSelectedPharmacy();
+    void editPharmacyOnRightClick(Qt::MouseButton button, const QPoint &pos);
+    void updatePharmacyListHint(const QPoint &pos);
+    void dropPharmacy(SlotEdit *slot, ListBox *source);
 
     // --- the duty list and the date field -----------------------------------
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void MaskEdit1Change();
-    void BitBtn12Click(QObject *sender);
-    void PodwietlDat1Click();
+    void addDutyToList();
+    void deleteSelectedDuty();
+    void normaliseStartDate();
+    void stepStartDate(QObject *sender);
+    void selectMonthAndDay();
 
     // --- options and help ----------------------------------------------------
-    void N1linianaaptek1Click();
-    void N2linienaaptek1Click();
-    void N1apteka1Click();
-    void N2apteki1Click();
-    void N3apteki1Click();
-    void N4apteki1Click();
-    void N5aptek1Click();
-    void N6aptek1Click();
-    void N7aptek1Click();
-    void N8aptek1Click();
-    void Zaawansowane1Click();
-    void Pokazujpodpowiedzi1Click();
-    void Oprogramie1Click();
+    // "1 linia na aptekę", "2 linie na aptekę": `lines` (1 or 2) per pharmacy.
+    void setLinesPerPharmacy(qint32 lines);
+    // "1 apteka" .. "8 aptek": `count` (1..8) pharmacies per duty.
+    void setPharmacyCount(quint8 count);
+    void editAdvancedSettings();
+    void updateHints();
+    void showAbout();
 
     // The texts of the sixteen slots in Windows-1250, and which are enabled.
     LineTexts slotTexts() const;
@@ -237,10 +228,14 @@ private:
     void connectOptionHandlers();
     void connectPreviewHandlers();
 
+    // Writes a normalised or stepped date into the date field, or reports why
+    // the text was not a date. An empty field stays empty.
+    void showDateResult(const DateResult &result);
+
     // Runs one job with the lines given: the send-job state filled as a
     // sender fills it, then the progress dialog shown until the job ends.
     // Returns false without sending when a job is already running.
-    bool RunJob(const JobLines &lines, SendKind kind, bool dataHeader, quint8 sendOwnDuty,
+    bool runJob(const JobLines &lines, SendKind kind, bool dataHeader, quint8 sendOwnDuty,
                 const QString &caption = QString(), const QString &label = QString());
     // Checks the menu items of the two radio groups that match the settings.
     void markLayoutMenus();
@@ -249,12 +244,20 @@ private:
     // A list file's path in the list folder.
     QString listPath(const QString &fileName) const;
 
+    std::unique_ptr<Ui::MainWindow> ui;
+
     Files m_files;
     IniFile m_ini;
+    Settings m_settings;
+    // Run state, all false or 0 at start-up.
+    bool m_listSaved = false;
+    quint8 m_ownDutyShown = 0;
     DutyList *m_dutyList = nullptr;
     PharmacyList *m_pharmacyList = nullptr;
     std::unique_ptr<BoardPort> m_port;
     Transmission *m_transmission = nullptr;
+    DailySend *m_dailySend = nullptr;
+    Simulation *m_simulation = nullptr;
     // A list file that exists but could not be read completely at start-up
     // is never written over in this run, so that a list that was never
     // loaded from it does not replace the user's data.

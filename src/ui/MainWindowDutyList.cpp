@@ -21,29 +21,19 @@ constexpr int kMonthAndDayLength = 5;
 // The step of an arrow button, or none for anything else.
 std::optional<DateStep> StepOf(const Ui::MainWindow &ui, const QObject *button)
 {
-    if (button == ui.BitBtn12)
+    if (button == ui.yearUpButton)
         return DateStep::YearUp;
-    if (button == ui.BitBtn13)
+    if (button == ui.monthUpButton)
         return DateStep::MonthUp;
-    if (button == ui.BitBtn14)
+    if (button == ui.dayUpButton)
         return DateStep::DayUp;
-    if (button == ui.BitBtn15)
+    if (button == ui.yearDownButton)
         return DateStep::YearDown;
-    if (button == ui.BitBtn16)
+    if (button == ui.monthDownButton)
         return DateStep::MonthDown;
-    if (button == ui.BitBtn17)
+    if (button == ui.dayDownButton)
         return DateStep::DayDown;
     return std::nullopt;
-}
-
-// Writes a normalised or stepped date back into the date field, or reports
-// why the text was not a date. An empty field stays empty.
-void ShowDateResult(MainWindow &window, const DateResult &result)
-{
-    if (!result.ok())
-        window.showError(result.error);
-    else if (!result.text.isEmpty())
-        window.ui->MaskEdit1->setText(result.text);
 }
 
 // Asks the shared yes/no question about the duty `key`; true for "Tak".
@@ -60,24 +50,25 @@ bool Confirm(ConfirmDialog &dialog, const QString &caption, const QString &quest
 
 void MainWindow::connectDutyListHandlers()
 {
-    connect(ui->BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ui->WstawDyur1, &QAction::triggered, this, [this] { BitBtn1Click(); });
-    connect(ui->BitBtn2, &QAbstractButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(ui->UsuDyur1, &QAction::triggered, this, [this] { BitBtn2Click(); });
-    connect(ui->MaskEdit1, &MaskEdit::exited, this, [this] { MaskEdit1Change(); });
-    for (QPushButton *arrow :
-         {ui->BitBtn12, ui->BitBtn13, ui->BitBtn14, ui->BitBtn15, ui->BitBtn16, ui->BitBtn17})
-        connect(arrow, &QAbstractButton::clicked, this, [this, arrow] { BitBtn12Click(arrow); });
-    connect(ui->PodwietlDat1, &QAction::triggered, this, [this] { PodwietlDat1Click(); });
+    connect(ui->addDutyButton, &QAbstractButton::clicked, this, [this] { addDutyToList(); });
+    connect(ui->addDutyAction, &QAction::triggered, this, [this] { addDutyToList(); });
+    connect(ui->deleteDutyButton, &QAbstractButton::clicked, this,
+            [this] { deleteSelectedDuty(); });
+    connect(ui->deleteDutyAction, &QAction::triggered, this, [this] { deleteSelectedDuty(); });
+    connect(ui->startDateEdit, &MaskEdit::exited, this, [this] { normaliseStartDate(); });
+    for (QPushButton *arrow : {ui->yearUpButton, ui->monthUpButton, ui->dayUpButton,
+                               ui->yearDownButton, ui->monthDownButton, ui->dayDownButton})
+        connect(arrow, &QAbstractButton::clicked, this, [this, arrow] { stepStartDate(arrow); });
+    connect(ui->highlightDateAction, &QAction::triggered, this, [this] { selectMonthAndDay(); });
 }
 
 // Stores the slots under the date in the date field. Started by a menu key,
 // the command reads the date as typed, so a blank where a digit must stand is
 // reported rather than guessed. Neither the slots nor the date field change,
 // and the new entry is selected without being shown again.
-void MainWindow::BitBtn1Click()
+void MainWindow::addDutyToList()
 {
-    const QString text = ui->MaskEdit1->maskedText();
+    const QString text = ui->startDateEdit->maskedText();
     if (text.isEmpty())
         return;
     DateFields date;
@@ -91,62 +82,70 @@ void MainWindow::BitBtn1Click()
     record.Year = date.Year;
     record.Month = date.Month;
     record.Day = date.Day;
-    record.OwnDuty = EditedOwnDuty;
+    record.OwnDuty = m_ownDutyShown;
     const LineTexts lines = slotTexts();
     for (int k = 1; k <= DutyLineCount; ++k)
         record.setLine(k, lines[k - 1]);
 
     const QString key = DateKey(record);
-    const int found = dutyList().indexOf(key);
+    const int found = m_dutyList->indexOf(key);
     if (found >= 0) {
         if (!Confirm(*dialogs().confirm, QStringLiteral("Potwierdz zamianę dyżuru"),
                      QStringLiteral("Czy na pewno chcesz zamienić dyżur z dnia:"), key))
             return;
-        dutyList().removeAt(found);
+        m_dutyList->removeAt(found);
     }
-    ui->ListBox2->setItemIndex(dutyList().insert(std::move(record)));
-    ListSaved = false;
+    ui->dutyList->setItemIndex(m_dutyList->insert(std::move(record)));
+    m_listSaved = false;
 }
 
 // Deletes the selected duty after confirmation. The slots and the date field
 // keep showing it; the last duty of the list is selected but not shown.
-void MainWindow::BitBtn2Click()
+void MainWindow::deleteSelectedDuty()
 {
     // The item is fixed before the question: the simulation may move the
     // selection while the dialog is open, and the duty named in the dialog is
     // the one the user agreed to delete.
-    const int selected = ui->ListBox2->itemIndex();
-    if (selected < 0 || selected >= dutyList().count())
+    const int selected = ui->dutyList->itemIndex();
+    if (selected < 0 || selected >= m_dutyList->count())
         return;
     if (!Confirm(*dialogs().confirm, QStringLiteral("Potwierdz usunięcie dyżuru"),
                  QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"),
-                 dutyList().key(selected)))
+                 m_dutyList->key(selected)))
         return;
-    dutyList().removeAt(selected);
-    ui->ListBox2->setItemIndex(dutyList().count() - 1);
-    ListSaved = false;
+    m_dutyList->removeAt(selected);
+    ui->dutyList->setItemIndex(m_dutyList->count() - 1);
+    m_listSaved = false;
+}
+
+void MainWindow::showDateResult(const DateResult &result)
+{
+    if (!result.ok())
+        showError(result.error);
+    else if (!result.text.isEmpty())
+        ui->startDateEdit->setText(result.text);
 }
 
 // Runs when the date field is left with an accepted entry.
-void MainWindow::MaskEdit1Change()
+void MainWindow::normaliseStartDate()
 {
-    ShowDateResult(*this, NormaliseDateText(ui->MaskEdit1->maskedText()));
+    showDateResult(NormaliseDateText(ui->startDateEdit->maskedText()));
 }
 
 // One press of an arrow button: `sender` is the button, which tells the step.
 // The result is not normalised (January 31 stepped up a month stays February
 // 31 until the field is next left).
-void MainWindow::BitBtn12Click(QObject *sender)
+void MainWindow::stepStartDate(QObject *sender)
 {
     const std::optional<DateStep> step = StepOf(*ui, sender);
     if (!step)
         return;
-    ShowDateResult(*this, StepDateText(ui->MaskEdit1->maskedText(), *step));
+    showDateResult(StepDateText(ui->startDateEdit->maskedText(), *step));
 }
 
 // Selects the month and the day, so that typing replaces them.
-void MainWindow::PodwietlDat1Click()
+void MainWindow::selectMonthAndDay()
 {
-    ui->MaskEdit1->setFocus();
-    ui->MaskEdit1->setSelection(kMonthStart, kMonthAndDayLength);
+    ui->startDateEdit->setFocus();
+    ui->startDateEdit->setSelection(kMonthStart, kMonthAndDayLength);
 }

@@ -60,99 +60,107 @@ QByteArray ItemName(const ListBox &list, int row)
 
 void MainWindow::connectPharmacyHandlers()
 {
-    connect(ui->BitBtn9, &QAbstractButton::clicked, this, [this] { DodajAptek1Click(); });
-    connect(ui->DodajAptek1, &QAction::triggered, this, [this] { DodajAptek1Click(); });
-    connect(ui->BitBtn11, &QAbstractButton::clicked, this, [this] { ModyfikujAptek1Click(); });
-    connect(ui->ModyfikujAptek1, &QAction::triggered, this, [this] { ModyfikujAptek1Click(); });
-    connect(ui->BitBtn10, &QAbstractButton::clicked, this, [this] { UsuAptek1Click(); });
-    connect(ui->UsuAptek1, &QAction::triggered, this, [this] { UsuAptek1Click(); });
-    connect(ui->ListBox1, &ListBox::mouseDown, this,
-            [this](Qt::MouseButton button, const QPoint &pos) { ListBox1MouseDown(button, pos); });
-    connect(ui->ListBox1, &ListBox::mouseMove, this,
-            [this](const QPoint &pos) { ListBox1MouseMove(pos); });
+    connect(ui->addPharmacyButton, &QAbstractButton::clicked, this, [this] { addPharmacy(); });
+    connect(ui->addPharmacyAction, &QAction::triggered, this, [this] { addPharmacy(); });
+    connect(ui->editPharmacyButton, &QAbstractButton::clicked, this,
+            [this] { editSelectedPharmacy(); });
+    connect(ui->editPharmacyAction, &QAction::triggered, this, [this] { editSelectedPharmacy(); });
+    connect(ui->deletePharmacyButton, &QAbstractButton::clicked, this,
+            [this] { deleteSelectedPharmacy(); });
+    connect(ui->deletePharmacyAction, &QAction::triggered, this,
+            [this] { deleteSelectedPharmacy(); });
+    connect(ui->pharmacyList, &ListBox::mouseDown, this,
+            [this](Qt::MouseButton button, const QPoint &pos) {
+                editPharmacyOnRightClick(button, pos);
+            });
+    connect(ui->pharmacyList, &ListBox::mouseMove, this,
+            [this](const QPoint &pos) { updatePharmacyListHint(pos); });
     for (SlotEdit *lineSlot : lineSlots())
         connect(lineSlot, &SlotEdit::dropped, this,
-                [this](SlotEdit *target, ListBox *source) { Edit1DragDrop(target, source); });
+                [this](SlotEdit *target, ListBox *source) { dropPharmacy(target, source); });
 }
 
-void MainWindow::DodajAptek1Click()
+void MainWindow::addPharmacy()
 {
     AddPharmacyDialog *dialog = dialogs().addPharmacy;
-    PrepareNameFields(*dialog, settings);
-    dialog->Edit1()->clear();
-    dialog->Edit2()->clear();
+    PrepareNameFields(*dialog, m_settings);
+    dialog->firstLineEdit()->clear();
+    dialog->secondLineEdit()->clear();
     if (dialog->exec() != mrOk)
         return;
 
     // A disabled field 2 is empty and adds nothing.
-    const QByteArray name = ComposeNewName(settings.BoardKind, FieldBytes(dialog->Edit1()),
-                                           FieldBytes(dialog->Edit2()));
-    ui->ListBox1->setItemIndex(pharmacyList().insert(name));
+    const QByteArray name = ComposeNewName(m_settings.BoardKind,
+                                           FieldBytes(dialog->firstLineEdit()),
+                                           FieldBytes(dialog->secondLineEdit()));
+    ui->pharmacyList->setItemIndex(m_pharmacyList->insert(name));
 }
 
-void MainWindow::ModyfikujAptek1Click()
+void MainWindow::editSelectedPharmacy()
 {
-    EditPharmacy(ui->ListBox1->itemIndex());
+    editPharmacy(ui->pharmacyList->itemIndex());
 }
 
 // With nothing selected (or an index outside the list) the first pharmacy is
 // the one modified. The selection afterwards stays at `index`, on whatever
 // name now sorts there.
-void MainWindow::EditPharmacy(qint32 index)
+void MainWindow::editPharmacy(qint32 index)
 {
     EditPharmacyDialog *dialog = dialogs().editPharmacy;
-    PrepareNameFields(*dialog, settings);
+    PrepareNameFields(*dialog, m_settings);
 
-    if (index < 0 || index >= pharmacyList().count())
+    if (index < 0 || index >= m_pharmacyList->count())
         index = 0;
-    if (index >= pharmacyList().count()) {
+    if (index >= m_pharmacyList->count()) {
         showError(ListIndexError(index));
         return;
     }
 
-    const NameFields fields = SplitNameForEditing(settings.BoardKind, pharmacyList().name(index));
-    dialog->Edit1()->setText(Cp1250::toUnicode(fields.Field1));
-    dialog->Edit2()->setText(Cp1250::toUnicode(fields.Field2));
+    const NameFields fields =
+        SplitNameForEditing(m_settings.BoardKind, m_pharmacyList->name(index));
+    dialog->firstLineEdit()->setText(Cp1250::toUnicode(fields.Field1));
+    dialog->secondLineEdit()->setText(Cp1250::toUnicode(fields.Field2));
     if (dialog->exec() != mrOk)
         return;
 
     // A disabled field 2 still holds the second line put there above, so a
     // change made with one line per pharmacy keeps it.
-    const QByteArray name = ComposeChangedName(settings.BoardKind, FieldBytes(dialog->Edit1()),
-                                               FieldBytes(dialog->Edit2()));
-    if (!pharmacyList().removeAt(index))
+    const QByteArray name = ComposeChangedName(m_settings.BoardKind,
+                                               FieldBytes(dialog->firstLineEdit()),
+                                               FieldBytes(dialog->secondLineEdit()));
+    if (!m_pharmacyList->removeAt(index))
         return;
-    pharmacyList().insert(name);
-    ui->ListBox1->setItemIndex(index);
+    m_pharmacyList->insert(name);
+    ui->pharmacyList->setItemIndex(index);
 }
 
-void MainWindow::UsuAptek1Click()
+void MainWindow::deleteSelectedPharmacy()
 {
-    const int index = ui->ListBox1->itemIndex();
-    if (index < 0 || index >= pharmacyList().count())
+    const int index = ui->pharmacyList->itemIndex();
+    if (index < 0 || index >= m_pharmacyList->count())
         return;
 
     ConfirmDialog *dialog = dialogs().confirm;
-    dialog->setField(Cp1250::toUnicode(pharmacyList().name(index)));
+    dialog->setField(Cp1250::toUnicode(m_pharmacyList->name(index)));
     dialog->setCaption(QStringLiteral("Potwierdz usunięcie Apteki"));
     dialog->setQuestion(QStringLiteral("Czy na pewno chcesz usunąć Aptekę:"));
     if (dialog->exec() != mrOk)
         return;
 
-    pharmacyList().removeAt(index);
-    ui->ListBox1->setItemIndex(pharmacyList().count() - 1);
+    m_pharmacyList->removeAt(index);
+    ui->pharmacyList->setItemIndex(m_pharmacyList->count() - 1);
 }
 
 // The right button opens the pharmacy under the pointer for a change; below
 // the last item it clears the selection and opens the first pharmacy. The left
 // button is the list's own (select, and drag after a move).
-void MainWindow::ListBox1MouseDown(Qt::MouseButton button, const QPoint &pos)
+void MainWindow::editPharmacyOnRightClick(Qt::MouseButton button, const QPoint &pos)
 {
     if (button != Qt::RightButton)
         return;
-    const int index = ui->ListBox1->itemAt(pos);
-    ui->ListBox1->setItemIndex(index);
-    EditPharmacy(index);
+    const int index = ui->pharmacyList->itemAt(pos);
+    ui->pharmacyList->setItemIndex(index);
+    editPharmacy(index);
 }
 
 // With "Pokazuj podpowiedzi" checked the hint says how to use the list;
@@ -160,10 +168,10 @@ void MainWindow::ListBox1MouseDown(Qt::MouseButton button, const QPoint &pos)
 // cut off. Over empty space the hint stays as it was. The list's hint is
 // always on (start-up switches it on and the hint switch leaves it so); only
 // its text changes here.
-void MainWindow::ListBox1MouseMove(const QPoint &pos)
+void MainWindow::updatePharmacyListHint(const QPoint &pos)
 {
-    ListBox *list = ui->ListBox1;
-    if (ui->Pokazujpodpowiedzi1->isChecked()) {
+    ListBox *list = ui->pharmacyList;
+    if (ui->showHintsAction->isChecked()) {
         Hint::setText(list, kDragHint);
         return;
     }
@@ -177,12 +185,12 @@ void MainWindow::ListBox1MouseMove(const QPoint &pos)
 // belongs to. The duty in the slots is then no longer the own duty, and
 // "Wyświetl dyżur" is marked until it next sends; both happen even when the
 // list has nothing selected and the drop itself fails.
-void MainWindow::Edit1DragDrop(SlotEdit *slot, ListBox *source)
+void MainWindow::dropPharmacy(SlotEdit *slot, ListBox *source)
 {
     if (!source || !slot)
         return;
-    EditedOwnDuty = 0;
-    ui->BitBtn7->setEnabled(true);
+    m_ownDutyShown = 0;
+    ui->ownDutyButton->setEnabled(true);
     setChangedDutyMark(true);
 
     const int row = source->itemIndex();
@@ -190,9 +198,9 @@ void MainWindow::Edit1DragDrop(SlotEdit *slot, ListBox *source)
         showError(ListIndexError(row));
         return;
     }
-    const BoardLines lines = SplitNameForDrop(settings.BoardKind, ItemName(*source, row));
+    const BoardLines lines = SplitNameForDrop(m_settings.BoardKind, ItemName(*source, row));
 
-    if (settings.LinesPerPharmacy == 1) {
+    if (m_settings.LinesPerPharmacy == 1) {
         slot->setText(Cp1250::toUnicode(lines.First));
         return;
     }
@@ -201,6 +209,6 @@ void MainWindow::Edit1DragDrop(SlotEdit *slot, ListBox *source)
         return;
     const int k = static_cast<int>(found - lineSlots().begin()) + 1;
     const int pairFirst = k % 2 == 1 ? k : k - 1;
-    this->slot(pairFirst)->setText(Cp1250::toUnicode(lines.First));
-    this->slot(pairFirst + 1)->setText(Cp1250::toUnicode(lines.Second));
+    lineSlot(pairFirst)->setText(Cp1250::toUnicode(lines.First));
+    lineSlot(pairFirst + 1)->setText(Cp1250::toUnicode(lines.Second));
 }

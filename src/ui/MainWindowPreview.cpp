@@ -5,6 +5,7 @@
 
 #include "model/Settings.h"
 #include "sending/BoardPreview.h"
+#include "sending/Simulation.h"
 #include "ui/BoardPreviewWindow.h"
 #include "ui/ListBox.h"
 #include "ui/SlotEdit.h"
@@ -24,15 +25,16 @@ namespace {
 
 // Keeps the preview window in step with the duty in the slots.
 //
-// The picture depends on the slots' texts and enabled states, on BoardKind
-// and on EditedOwnDuty. The window has no signal for the last two, so the
-// follower listens to everything that changes them: the slots (texts, enabled
-// states, drops), the window's buttons, menu items, duty list and simulation
-// timer (their handlers set EditedOwnDuty and the settings), the enabled state
-// of BitBtn7, which goes with EditedOwnDuty, and the window becoming active
-// again. Its connections are made after every handler's, so a command that
-// runs a dialog (the settings dialog may change BoardKind while the slots
-// stay empty) has finished when the follower hears of it.
+// The picture depends on the slots' texts and enabled states, on BoardKind and
+// on the window's ownDutyShown(). The window has no signal for the last two,
+// so the follower listens to everything that changes them: the slots (texts,
+// enabled states, drops), the window's buttons, menu items, duty list and
+// simulation ticks (their handlers set the own-duty flag and the settings),
+// the enabled state of ownDutyButton, which goes with the own-duty flag, and
+// the window becoming active again. Its connections are made after every
+// handler's, so a command that runs a dialog (the settings dialog may change
+// BoardKind while the slots stay empty) has finished when the follower hears
+// of it.
 //
 // A change only schedules a refresh for when the handler that made it has
 // returned: the sixteen slot changes of a duty shown make one picture, and a
@@ -56,14 +58,12 @@ public:
             connect(item, &QAction::triggered, this, &PreviewFollower::refreshSoon);
         for (QAbstractButton *button : form.findChildren<QAbstractButton *>())
             connect(button, &QAbstractButton::clicked, this, &PreviewFollower::refreshSoon);
-        connect(form.ui->ListBox2, &QAbstractItemView::clicked, this, &PreviewFollower::refreshSoon);
-        connect(form.ui->ListBox2, &ListBox::selectionMovedByKey, this,
-                &PreviewFollower::refreshSoon);
-        connect(form.Timer2, &QTimer::timeout, this, &PreviewFollower::refreshSoon);
-        form.ui->BitBtn7->installEventFilter(this);
         form.installEventFilter(this);
         preview->installEventFilter(this);
     }
+
+    // A change of `control`'s enabled state also schedules a refresh.
+    void followEnabledState(QWidget *control) { control->installEventFilter(this); }
 
     void refreshSoon()
     {
@@ -80,7 +80,8 @@ public:
     {
         if (m_preview)
             m_preview->setPreview(PreviewBoard(m_form.slotTexts(), m_form.slotStates(),
-                                           m_form.settings.BoardKind, m_form.EditedOwnDuty));
+                                               m_form.settings().BoardKind,
+                                               m_form.ownDutyShown()));
     }
 
 protected:
@@ -95,7 +96,7 @@ protected:
             if (watched == m_preview) {
                 refresh();
             } else if (watched == &m_form && m_firstShown) {
-                // The settings are read by now (FormCreate) and the window is
+                // The settings are read by now (startUp) and the window is
                 // on the screen for the preview to stand beside.
                 const auto firstShown = std::move(m_firstShown);
                 m_firstShown = nullptr;
@@ -139,7 +140,7 @@ void placeBeside(QWidget *preview, const QWidget *mainWindow)
 void MainWindow::connectPreviewHandlers()
 {
     auto *preview = new BoardPreviewWindow(this);
-    QAction *item = ui->PodgladTablicy1;
+    QAction *item = ui->boardPreviewAction;
 
     // The first opening places the preview; later ones keep where the user
     // put it.
@@ -153,16 +154,21 @@ void MainWindow::connectPreviewHandlers()
     // The user's choice is remembered at once; a file that refuses it gets
     // the error box, and the preview stays as the user set it.
     const auto remember = [this](bool isOpen) {
-        settings.BoardPreviewOpen = isOpen;
+        m_settings.BoardPreviewOpen = isOpen;
         writeSetting(SettingsKey::Wyswietlacz, SettingsKey::Podglad, isOpen ? 1 : 0);
     };
 
-    new PreviewFollower(*this, preview, [this, item, open] {
-        if (settings.BoardPreviewOpen) {
+    auto *follower = new PreviewFollower(*this, preview, [this, item, open] {
+        if (m_settings.BoardPreviewOpen) {
             item->setChecked(true);
             open();
         }
     });
+    connect(ui->dutyList, &QAbstractItemView::clicked, follower, &PreviewFollower::refreshSoon);
+    connect(ui->dutyList, &ListBox::selectionMovedByKey, follower,
+            &PreviewFollower::refreshSoon);
+    connect(m_simulation, &Simulation::tick, follower, &PreviewFollower::refreshSoon);
+    follower->followEnabledState(ui->ownDutyButton);
 
     connect(item, &QAction::triggered, this, [preview, open, remember](bool checked) {
         if (checked)

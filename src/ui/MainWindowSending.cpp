@@ -16,18 +16,18 @@
 
 void MainWindow::connectSendHandlers()
 {
-    connect(ui->BitBtn5, &QAbstractButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(ui->BitBtn6, &QAbstractButton::clicked, this, [this] { BitBtn6Click(); });
-    connect(ui->BitBtn18, &QAbstractButton::clicked, this, [this] { BitBtn18Click(); });
-    connect(ui->BitBtn7, &QAbstractButton::clicked, this, [this] { BitBtn7Click(); });
-    connect(ui->Wasnydyur1, &QAction::triggered, this, [this] { Wasnydyur1Click(); });
+    connect(ui->sendDutyButton, &QAbstractButton::clicked, this, [this] { sendShownDuty(); });
+    connect(ui->sendTextButton, &QAbstractButton::clicked, this, [this] { sendFreeText(); });
+    connect(ui->blankBoardButton, &QAbstractButton::clicked, this, [this] { blankBoard(); });
+    connect(ui->ownDutyButton, &QAbstractButton::clicked, this, [this] { insertOwnDuty(); });
+    connect(ui->ownDutyTextAction, &QAction::triggered, this, [this] { editOwnDutyText(); });
 }
 
 LineTexts MainWindow::slotTexts() const
 {
     LineTexts texts;
     for (int k = 1; k <= 16; ++k)
-        texts[k - 1] = Cp1250::fromUnicode(slot(k)->text());
+        texts[k - 1] = Cp1250::fromUnicode(lineSlot(k)->text());
     return texts;
 }
 
@@ -35,35 +35,35 @@ SlotStates MainWindow::slotStates() const
 {
     SlotStates states{};
     for (int k = 1; k <= 16; ++k)
-        states[k - 1] = slot(k)->isEnabled();
+        states[k - 1] = lineSlot(k)->isEnabled();
     return states;
 }
 
-bool MainWindow::RunJob(const JobLines &lines, SendKind kind, bool dataHeader, quint8 sendOwnDuty,
+bool MainWindow::runJob(const JobLines &lines, SendKind kind, bool dataHeader, quint8 sendOwnDuty,
                        const QString &caption, const QString &label)
 {
-    Transmission &sender = transmission();
+    Transmission &sender = *m_transmission;
     if (sender.isRunning())
         return false;
     SendJob &job = sender.job();
     for (int k = 1; k <= 16; ++k)
         job.setLine(k, lines.Lines[k - 1]);
-    job.lineCount = static_cast<quint8>(FrameCount(lines.LineCount, settings.BoardKind));
+    job.lineCount = static_cast<quint8>(FrameCount(lines.LineCount, m_settings.BoardKind));
     job.nextLine = 1;
     job.dataHeader = dataHeader;
     job.ownDuty = sendOwnDuty;
-    return dialogs().sendProgress->runJob(sender, FramePaceMs(kind, settings.BoardKind), caption,
+    return dialogs().sendProgress->runJob(sender, FramePaceMs(kind, m_settings.BoardKind), caption,
                                          label);
 }
 
-void MainWindow::BitBtn5Click()
+void MainWindow::sendShownDuty()
 {
     setChangedDutyMark(false);
-    RunJob(DutyJob(slotTexts(), slotStates()), SendKind::Duty, true, EditedOwnDuty,
+    runJob(DutyJob(slotTexts(), slotStates()), SendKind::Duty, true, m_ownDutyShown,
            QStringLiteral("Wysyłanie"), QStringLiteral("Proszę czekać trwa wysyłanie"));
 }
 
-void MainWindow::BitBtn6Click()
+void MainWindow::sendFreeText()
 {
     BoardTextDialog *dialog = dialogs().boardText;
     dialog->setCaption(QStringLiteral("Wpisz tekst do wysłania"));
@@ -78,30 +78,30 @@ void MainWindow::BitBtn6Click()
     std::array<QByteArray, 4> fields;
     for (int n = 1; n <= 4; ++n)
         fields[n - 1] = Cp1250::fromUnicode(dialog->field(n)->text());
-    const std::optional<JobLines> job = FreeTextJob(fields, transmission().job().lines);
+    const std::optional<JobLines> job = FreeTextJob(fields, m_transmission->job().lines);
     if (!job)
         return;
     // Free text goes out with the data header like every other manual send,
     // whatever header the previous job used.
-    RunJob(*job, SendKind::FreeText, true, 0);
+    runJob(*job, SendKind::FreeText, true, 0);
 }
 
-void MainWindow::BitBtn18Click()
+void MainWindow::blankBoard()
 {
-    RunJob(BlankBoardJob(transmission().job().lines), SendKind::BlankBoard, true, 1);
+    runJob(BlankBoardJob(m_transmission->job().lines), SendKind::BlankBoard, true, 1);
 }
 
-void MainWindow::BitBtn7Click()
+void MainWindow::insertOwnDuty()
 {
     const auto lines = OwnDutyLines(readOwnDutyTexts(m_ini));
     for (int k = 1; k <= OwnDutyLineCount; ++k)
         if (lines[k - 1])
-            slot(k)->setText(Cp1250::toUnicode(*lines[k - 1]));
-    EditedOwnDuty = 1;
-    ui->BitBtn7->setEnabled(false);
+            lineSlot(k)->setText(Cp1250::toUnicode(*lines[k - 1]));
+    m_ownDutyShown = 1;
+    ui->ownDutyButton->setEnabled(false);
 }
 
-void MainWindow::Wasnydyur1Click()
+void MainWindow::editOwnDutyText()
 {
     BoardTextDialog *dialog = dialogs().boardText;
     const auto lines = OwnDutyLines(readOwnDutyTexts(m_ini));
@@ -112,7 +112,8 @@ void MainWindow::Wasnydyur1Click()
     dialog->setButtonCaption(QStringLiteral("Zapamiętaj"));
     dialog->field(1)->setEnabled(true);
     dialog->field(2)->setEnabled(true);
-    const bool offersMore = OwnDutyOffersLines3And4(settings.PharmacyCount, settings.LinesPerPharmacy);
+    const bool offersMore =
+        OwnDutyOffersLines3And4(m_settings.PharmacyCount, m_settings.LinesPerPharmacy);
     dialog->field(3)->setEnabled(offersMore);
     dialog->field(4)->setEnabled(offersMore);
     if (dialog->exec() != mrOk)

@@ -12,6 +12,8 @@
 #include "model/SlotLayout.h"
 #include "model/TodaysDuty.h"
 #include "sending/Clock.h"
+#include "sending/DailySend.h"
+#include "sending/Simulation.h"
 #include "sending/Transmission.h"
 #include "ui/ErrorBox.h"
 #include "ui/Hint.h"
@@ -26,7 +28,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 namespace {
 
@@ -36,8 +37,6 @@ const QString kPharmacyFileName = QStringLiteral("lista.apt");
 // Duties kept before today's at start-up; older ones are dropped from the
 // list (and from the file at the next save).
 constexpr int kDutiesKeptBeforeToday = 10;
-
-constexpr int kAutoSendCheckMs = 15000;
 
 QString NotOverwrittenMessage(const QString &what, const QString &path)
 {
@@ -51,14 +50,14 @@ QString NotOverwrittenMessage(const QString &what, const QString &path)
 
 void MainWindow::connectStartupHandlers()
 {
-    connect(ui->ListBox2, &QAbstractItemView::clicked, this, [this] { ListBox2Click(); });
-    connect(ui->ListBox2, &ListBox::selectionMovedByKey, this, [this] { ListBox2Click(); });
-    connect(ui->BitBtn3, &QAbstractButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(ui->WyczyDyur1, &QAction::triggered, this, [this] { BitBtn3Click(); });
-    connect(ui->BitBtn4, &QAbstractButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(ui->ZapiszList1, &QAction::triggered, this, [this] { BitBtn4Click(); });
-    connect(ui->MaskEdit2, &MaskEdit::exited, this, [this] { MaskEdit2Exit(); });
-    connect(ui->Wyjcie1, &QAction::triggered, this, [this] { Wyjcie1Click(); });
+    connect(ui->dutyList, &QAbstractItemView::clicked, this, [this] { showSelectedDuty(); });
+    connect(ui->dutyList, &ListBox::selectionMovedByKey, this, [this] { showSelectedDuty(); });
+    connect(ui->clearDutyButton, &QAbstractButton::clicked, this, [this] { clearDuty(); });
+    connect(ui->clearDutyAction, &QAction::triggered, this, [this] { clearDuty(); });
+    connect(ui->saveListButton, &QAbstractButton::clicked, this, [this] { saveList(); });
+    connect(ui->saveListAction, &QAction::triggered, this, [this] { saveList(); });
+    connect(ui->sendTimeEdit, &MaskEdit::exited, this, [this] { storeSendTime(); });
+    connect(ui->exitAction, &QAction::triggered, this, [this] { exitProgram(); });
 }
 
 QString MainWindow::todayKey() const
@@ -68,7 +67,7 @@ QString MainWindow::todayKey() const
 
 QString MainWindow::listPath(const QString &fileName) const
 {
-    return QDir(m_files.ListFolder).filePath(fileName);
+    return QDir(m_files.listFolder).filePath(fileName);
 }
 
 bool MainWindow::writeSetting(const char *section, const char *key, qint32 value)
@@ -81,35 +80,33 @@ bool MainWindow::writeSetting(const char *section, const char *key, qint32 value
 
 void MainWindow::markLayoutMenus()
 {
-    if (settings.LinesPerPharmacy == 1)
-        ui->N1linianaaptek1->setChecked(true);
-    else if (settings.LinesPerPharmacy == 2)
-        ui->N2linienaaptek1->setChecked(true);
+    if (m_settings.LinesPerPharmacy == 1)
+        ui->oneLinePerPharmacyAction->setChecked(true);
+    else if (m_settings.LinesPerPharmacy == 2)
+        ui->twoLinesPerPharmacyAction->setChecked(true);
 
     const QList<QAction *> counts = countGroup()->actions();
-    if (settings.PharmacyCount >= 1 && settings.PharmacyCount <= counts.size())
-        counts.at(settings.PharmacyCount - 1)->setChecked(true);
+    if (m_settings.PharmacyCount >= 1 && m_settings.PharmacyCount <= counts.size())
+        counts.at(m_settings.PharmacyCount - 1)->setChecked(true);
 }
 
 // Start-up. A step that fails shows its error box and the steps that do not
 // depend on it still run, so the window is always complete: the send time and
 // the date are shown, the slots laid out and the hints set.
-void MainWindow::FormCreate()
+void MainWindow::startUp()
 {
-    settings = loadSettings(m_ini);
+    m_settings = loadSettings(m_ini);
 
-    Timer2->stop();
-    Timer3->setInterval(m_clock.timerInterval(kAutoSendCheckMs));
-    Timer3->start();
+    m_simulation->stop();
+    m_dailySend->start();
 
-    autoSend = AutoSendState();
-    transmission().job().ownDuty = 0;
-    EditedOwnDuty = 0;
-    ui->BitBtn7->setEnabled(true);
+    m_transmission->job().ownDuty = 0;
+    m_ownDutyShown = 0;
+    ui->ownDutyButton->setEnabled(true);
 
-    if (settings.BoardKind == 1) {
-        ui->N1linianaaptek1->setEnabled(false);
-        settings.LinesPerPharmacy = 2;
+    if (m_settings.BoardKind == 1) {
+        ui->oneLinePerPharmacyAction->setEnabled(false);
+        m_settings.LinesPerPharmacy = 2;
     }
     markLayoutMenus();
 
@@ -119,7 +116,7 @@ void MainWindow::FormCreate()
     std::vector<QByteArray> names;
     const FileResult pharmacies = loadPharmacyList(listPath(kPharmacyFileName), names);
     if (pharmacies.ok() || pharmacies.missing) {
-        pharmacyList().assign(std::move(names));
+        m_pharmacyList->assign(std::move(names));
     } else {
         m_pharmacyFileUnreadable = true;
         showError(pharmacies.error);
@@ -127,170 +124,172 @@ void MainWindow::FormCreate()
 
     std::vector<DutyRecord> records;
     const FileResult duties = loadDutyList(listPath(kDutyFileName), records);
-    dutyList().assign(std::move(records)); // the whole records read before a failure
+    m_dutyList->assign(std::move(records)); // the whole records read before a failure
     if (duties.ok() || duties.missing) {
-        ListSaved = true;
+        m_listSaved = true;
     } else {
         m_dutyFileUnreadable = true;
         showError(duties.error);
     }
 
     QString timeError;
-    ui->MaskEdit2->setText(SetTimeText(settings.SendHour, settings.SendMinute, &timeError));
+    ui->sendTimeEdit->setText(SetTimeText(m_settings.SendHour, m_settings.SendMinute, &timeError));
     if (!timeError.isEmpty())
         showError(timeError);
 
-    ui->MaskEdit1->setText(todayKey());
+    ui->startDateEdit->setText(todayKey());
 
-    ApplySlotLayout();
+    applySlotLayout();
 
-    int index = FindTodaysDuty(dutyList(), todayKey(), settings.ExactDateOnly);
+    int index = FindTodaysDuty(*m_dutyList, todayKey(), m_settings.ExactDateOnly);
     if (index >= 0) {
         if (index > kDutiesKeptBeforeToday) {
-            dutyList().removeFirst(index - kDutiesKeptBeforeToday);
+            m_dutyList->removeFirst(index - kDutiesKeptBeforeToday);
             index = kDutiesKeptBeforeToday;
-            ListSaved = false;
+            m_listSaved = false;
         }
-        ui->ListBox2->setItemIndex(index);
-        ListBox2Click();
+        ui->dutyList->setItemIndex(index);
+        showSelectedDuty();
     }
 
-    Hint::setShown(ui->ListBox1, true);
-    for (QWidget *control : {static_cast<QWidget *>(ui->ListBox2), static_cast<QWidget *>(ui->Label1),
-                             static_cast<QWidget *>(ui->Label2), static_cast<QWidget *>(ui->Label3),
-                             static_cast<QWidget *>(ui->Label4)})
+    Hint::setShown(ui->pharmacyList, true);
+    for (QWidget *control : {static_cast<QWidget *>(ui->dutyList),
+                             static_cast<QWidget *>(ui->dutyPharmaciesLabel),
+                             static_cast<QWidget *>(ui->dutyListLabel),
+                             static_cast<QWidget *>(ui->startDateLabel),
+                             static_cast<QWidget *>(ui->pharmacyListLabel)})
         Hint::setShown(control, false);
-    ui->Pokazujpodpowiedzi1->setChecked(false);
+    ui->showHintsAction->setChecked(false);
 }
 
-bool MainWindow::ApplySlotLayout()
+bool MainWindow::applySlotLayout()
 {
-    BitBtn3Click();
-    const int enabled = EnabledSlotCount(settings.LinesPerPharmacy, settings.PharmacyCount);
+    clearDuty();
+    const int enabled = EnabledSlotCount(m_settings.LinesPerPharmacy, m_settings.PharmacyCount);
     for (int k = 1; k <= 16; ++k)
-        slot(k)->setEnabled(k <= enabled);
-    return writeSetting(SettingsKey::Apteki, SettingsKey::Tryb, settings.LinesPerPharmacy)
-        && writeSetting(SettingsKey::Apteki, SettingsKey::Ilosc, settings.PharmacyCount);
+        lineSlot(k)->setEnabled(k <= enabled);
+    return writeSetting(SettingsKey::Apteki, SettingsKey::Tryb, m_settings.LinesPerPharmacy)
+        && writeSetting(SettingsKey::Apteki, SettingsKey::Ilosc, m_settings.PharmacyCount);
 }
 
-void MainWindow::ListBox2Click()
+void MainWindow::showSelectedDuty()
 {
-    const int i = ui->ListBox2->itemIndex();
-    if (i < 0 || i >= dutyList().count())
+    const int i = ui->dutyList->itemIndex();
+    if (i < 0 || i >= m_dutyList->count())
         return;
-    const DutyRecord &record = dutyList().record(i);
-    ui->MaskEdit1->setText(dutyList().key(i));
-    EditedOwnDuty = record.OwnDuty;
+    const DutyRecord &record = m_dutyList->record(i);
+    ui->startDateEdit->setText(m_dutyList->key(i));
+    m_ownDutyShown = record.OwnDuty;
     for (int k = 1; k <= 16; ++k)
-        slot(k)->setText(Cp1250::toUnicode(record.line(k)));
+        lineSlot(k)->setText(Cp1250::toUnicode(record.line(k)));
     // While the simulation runs (with any interval, 0 included) the button
     // stays disabled like the other seven it switches off.
-    ui->BitBtn7->setEnabled(EditedOwnDuty == 0 && !ui->Symulacja1->isChecked());
+    ui->ownDutyButton->setEnabled(m_ownDutyShown == 0 && !ui->simulationAction->isChecked());
 }
 
-void MainWindow::BitBtn3Click()
+void MainWindow::clearDuty()
 {
     for (SlotEdit *lineSlot : lineSlots())
         lineSlot->clear();
-    EditedOwnDuty = 0;
-    ui->BitBtn7->setEnabled(true);
+    m_ownDutyShown = 0;
+    ui->ownDutyButton->setEnabled(true);
 }
 
-bool MainWindow::MaskEdit2Exit()
+bool MainWindow::storeSendTime()
 {
-    const SendTime time = ParseSendTimeText(ui->MaskEdit2->maskedText());
-    settings.SendHour = time.Hour;
-    settings.SendMinute = time.Minute;
+    const SendTime time = ParseSendTimeText(ui->sendTimeEdit->maskedText());
+    m_settings.SendHour = time.Hour;
+    m_settings.SendMinute = time.Minute;
     if (!writeSetting(SettingsKey::Dyzur, SettingsKey::Godzina, time.Hour)
         || !writeSetting(SettingsKey::Dyzur, SettingsKey::Minuta, time.Minute))
         return false;
-    ui->MaskEdit2->setText(FormatSendTimeText(time));
+    ui->sendTimeEdit->setText(FormatSendTimeText(time));
     return true;
 }
 
-bool MainWindow::BitBtn4Click()
+bool MainWindow::saveList()
 {
     const QString path = listPath(kDutyFileName);
     if (m_dutyFileUnreadable) {
         showError(NotOverwrittenMessage(QStringLiteral("Lista dyżurów"), path));
         return false;
     }
-    const FileResult result = saveDutyList(path, dutyList());
+    const FileResult result = saveDutyList(path, *m_dutyList);
     if (!result.ok()) {
         showError(result.error);
         return false;
     }
-    ListSaved = true;
+    m_listSaved = true;
     return true;
 }
 
-void MainWindow::Wyjcie1Click()
+void MainWindow::exitProgram()
 {
     // The window closes through the ordinary close path, prompt included.
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-bool MainWindow::FormCloseQuery()
+bool MainWindow::mayClose()
 {
-    if (ListSaved)
+    if (m_listSaved)
         return true;
     switch (dialogs().saveChanges->exec()) {
     case mrYes:
         // A list that could not be saved keeps the window open: closing now
         // would lose it. "Nie" still closes without saving.
-        return BitBtn4Click();
+        return saveList();
     case mrNo:
-        ListSaved = true;
+        m_listSaved = true;
         return true;
     default:
-        ListSaved = false;
+        m_listSaved = false;
         return false;
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!FormCloseQuery()) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }
-    FormDestroy();
+    shutDown();
     event->accept();
 }
 
-void MainWindow::TerminationRequested()
+void MainWindow::endAtSystemRequest()
 {
     if (m_terminating)
         return;
     m_terminating = true;
-    if (!ListSaved && !m_destroyed)
-        BitBtn4Click();
-    FormDestroy();
+    if (!m_listSaved && !m_destroyed)
+        saveList();
+    shutDown();
     // Every event loop ends, the progress dialog's and any modal dialog's
     // included; the window is not asked to close again.
-    ListSaved = true;
+    m_listSaved = true;
     QCoreApplication::exit(0);
 }
 
 // Shutdown. Its error boxes are waited for (showError), since the program
 // ends right after. Writing lista.apt does not depend on the settings file: a
 // settings file that cannot be written does not cost the pharmacy list.
-void MainWindow::FormDestroy()
+void MainWindow::shutDown()
 {
     if (m_destroyed)
         return;
     m_destroyed = true;
-    Timer2->stop();
-    Timer3->stop();
+    m_simulation->stop();
+    m_dailySend->stop();
 
-    MaskEdit2Exit();
+    storeSendTime();
 
     const QString path = listPath(kPharmacyFileName);
     if (m_pharmacyFileUnreadable) {
         showError(NotOverwrittenMessage(QStringLiteral("Lista aptek"), path));
         return;
     }
-    const FileResult saved = savePharmacyList(path, pharmacyList().names());
+    const FileResult saved = savePharmacyList(path, m_pharmacyList->names());
     if (!saved.ok())
         showError(saved.error);
 }

@@ -8,9 +8,9 @@ SaveChangesDialog::SaveChangesDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    answerWith(ui->Button1, mrYes);
-    answerWith(ui->Button2, mrNo);
-    answerWith(ui->Button3, mrCancel);
+    answerWith(ui->yesButton, mrYes);
+    answerWith(ui->noButton, mrNo);
+    answerWith(ui->cancelButton, mrCancel);
 }
 
 SaveChangesDialog::~SaveChangesDialog() = default;

@@ -15,14 +15,14 @@ SendProgressDialog::SendProgressDialog(QWidget *parent)
 
 SendProgressDialog::~SendProgressDialog() = default;
 
-QLabel *SendProgressDialog::Label1() const
+QLabel *SendProgressDialog::messageLabel() const
 {
-    return ui->Label1;
+    return ui->messageLabel;
 }
 
-QProgressBar *SendProgressDialog::ProgressBar1() const
+QProgressBar *SendProgressDialog::progressBar() const
 {
-    return ui->ProgressBar1;
+    return ui->progressBar;
 }
 
 bool SendProgressDialog::runJob(Transmission &transmission, int paceMs, const QString &caption,
@@ -33,17 +33,17 @@ bool SendProgressDialog::runJob(Transmission &transmission, int paceMs, const QS
     if (!caption.isNull())
         setWindowTitle(caption);
     if (!label.isNull())
-        ui->Label1->setText(label);
+        ui->messageLabel->setText(label);
 
     // The connections last for this job only.
     QObject job;
     connect(&transmission, &Transmission::progressChanged, &job,
-            [this](int percent) { ui->ProgressBar1->setValue(percent); });
+            [this](int percent) { ui->progressBar->setValue(percent); });
     connect(&transmission, &Transmission::finished, &job, [this] { accept(); });
 
     transmission.start(paceMs);
     exec();
-    ui->ProgressBar1->setValue(0);
+    ui->progressBar->setValue(0);
     return true;
 }
 

@@ -11,9 +11,9 @@ class QLabel;
 class QProgressBar;
 class Transmission;
 
-// The progress dialog of a transmission ("Wysyłanie"): the label `Label1` and
-// the bar `ProgressBar1` (0..100). It has no close button and Escape does not
-// close it: only the end of the job does. Shown centred on the screen.
+// The progress dialog of a transmission ("Wysyłanie"): the label `messageLabel`
+// and the bar `progressBar` (0..100). It has no close button and Escape does
+// not close it: only the end of the job does. Shown centred on the screen.
 class SendProgressDialog : public QDialog
 {
     Q_OBJECT
@@ -22,8 +22,8 @@ public:
     explicit SendProgressDialog(QWidget *parent = nullptr);
     ~SendProgressDialog() override;
 
-    QLabel *Label1() const;
-    QProgressBar *ProgressBar1() const;
+    QLabel *messageLabel() const;
+    QProgressBar *progressBar() const;
 
     // Runs the job the sender has put into `transmission` with `paceMs`
     // between frames, modally: the bar follows the job and the dialog closes

@@ -15,37 +15,37 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     setFixedSize(size());
     setCentredOnScreen(true);
 
-    for (QLabel *warning : {ui->Label1, ui->Label2}) {
+    for (QLabel *warning : {ui->warningLabel, ui->warningTextLabel}) {
         QPalette palette = warning->palette();
         palette.setColor(QPalette::WindowText, Qt::red);
         warning->setPalette(palette);
     }
-    QFont large = ui->Label1->font();
+    QFont large = ui->warningLabel->font();
     large.setPixelSize(kWarningPixels);
-    ui->Label1->setFont(large);
+    ui->warningLabel->setFont(large);
 
-    answerWith(ui->Button1, mrOk);
-    answerWith(ui->Button2, mrCancel);
+    answerWith(ui->saveButton, mrOk);
+    answerWith(ui->cancelButton, mrCancel);
 }
 
 SettingsDialog::~SettingsDialog() = default;
 
-RadioGroup *SettingsDialog::RadioGroup1() const
+RadioGroup *SettingsDialog::portGroup() const
 {
-    return ui->RadioGroup1;
+    return ui->portGroup;
 }
 
-RadioGroup *SettingsDialog::RadioGroup2() const
+RadioGroup *SettingsDialog::boardKindGroup() const
 {
-    return ui->RadioGroup2;
+    return ui->boardKindGroup;
 }
 
-RadioGroup *SettingsDialog::RadioGroup3() const
+RadioGroup *SettingsDialog::sendAtHourGroup() const
 {
-    return ui->RadioGroup3;
+    return ui->sendAtHourGroup;
 }
 
-RadioGroup *SettingsDialog::RadioGroup4() const
+RadioGroup *SettingsDialog::exactDateOnlyGroup() const
 {
-    return ui->RadioGroup4;
+    return ui->exactDateOnlyGroup;
 }

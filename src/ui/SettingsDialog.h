@@ -11,9 +11,9 @@ class SettingsDialog;
 }
 
 // "Ustawienia", the advanced settings, under a red warning. Four radio
-// groups, each showing its hint: RadioGroup2 "Rodzaj tablicy" (item = board
-// kind), RadioGroup1 "Port COM" (item = port number - 1), RadioGroup3
-// "Wysyłanie" (item = send at the set hour) and RadioGroup4 "Dyżur
+// groups, each showing its hint: boardKindGroup "Rodzaj tablicy" (item = board
+// kind), portGroup "Port COM" (item = port number - 1), sendAtHourGroup
+// "Wysyłanie" (item = send at the set hour) and exactDateOnlyGroup "Dyżur
 // obowiązuje" (item = the duty holds on its own date only). "Zapamiętaj"
 // (the default button) answers mrOk; "Anuluj", Escape and the close box
 // mrCancel.
@@ -25,10 +25,10 @@ public:
     explicit SettingsDialog(QWidget *parent = nullptr);
     ~SettingsDialog() override;
 
-    RadioGroup *RadioGroup1() const;
-    RadioGroup *RadioGroup2() const;
-    RadioGroup *RadioGroup3() const;
-    RadioGroup *RadioGroup4() const;
+    RadioGroup *portGroup() const;
+    RadioGroup *boardKindGroup() const;
+    RadioGroup *sendAtHourGroup() const;
+    RadioGroup *exactDateOnlyGroup() const;
 
 private:
     std::unique_ptr<Ui::SettingsDialog> ui;

@@ -100,7 +100,7 @@ void TestSaveFailure::init()
     m_file = m_program->read(QStringLiteral("lista.dyz"));
     MainWindow &window = m_program->start();
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
-    QVERIFY(!window.ListSaved); // the start-up dropped the oldest duties
+    QVERIFY(!window.isListSaved()); // the start-up dropped the oldest duties
 }
 
 void TestSaveFailure::cleanup()
@@ -116,18 +116,18 @@ void TestSaveFailure::saveCommandReportsTheFailureAndKeepsTheOldFile()
     {
         FileSizeLimit limit(kLimit);
         QVERIFY(limit.isSet());
-        QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn4")));
+        QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton")));
     }
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList({QStringLiteral("Cannot write file %1.").arg(path)}));
-    QVERIFY(!window.ListSaved);
+    QVERIFY(!window.isListSaved());
     QVERIFY(m_program->read(QStringLiteral("lista.dyz")) == m_file);
     QCOMPARE(QFileInfo(m_program->path(QStringLiteral("lista.dyz"))).dir().entryList(QDir::Files | QDir::Hidden),
              QStringList({"apteka.ini", "lista.dyz"}));
 
     // The same command succeeds once the disk takes the file again.
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn4")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton")));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
-    QVERIFY(window.ListSaved);
+    QVERIFY(window.isListSaved());
     QCOMPARE(m_program->read(QStringLiteral("lista.dyz")).size(), qsizetype(3011) * DutyRecordSize);
 }
 
@@ -138,8 +138,8 @@ void TestSaveFailure::closePromptsTakKeepsTheWindowOpenWhenTheSaveFails()
         FileSizeLimit limit(kLimit);
         QVERIFY(limit.isSet());
         GuiTest::answerNextModal([](QWidget *modal) {
-            QCOMPARE(modal->objectName(), QStringLiteral("PotwZapis"));
-            QVERIFY(GuiTest::click(modal, QStringLiteral("Button1"))); // "Tak"
+            QCOMPARE(modal->objectName(), QStringLiteral("SaveChangesDialog"));
+            QVERIFY(GuiTest::click(modal, QStringLiteral("yesButton"))); // "Tak"
         });
         QVERIFY(!m_program->close());
     }
@@ -147,12 +147,12 @@ void TestSaveFailure::closePromptsTakKeepsTheWindowOpenWhenTheSaveFails()
     const QStringList errors = GuiTest::closeErrorBoxes();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(QStringLiteral("Cannot write file ")), qPrintable(errors.first()));
-    QVERIFY(!window.ListSaved);
+    QVERIFY(!window.isListSaved());
     QVERIFY(m_program->read(QStringLiteral("lista.dyz")) == m_file);
 
     // The program goes on: "Tak" now saves and closes.
     GuiTest::answerNextModal([](QWidget *modal) {
-        QVERIFY(GuiTest::click(modal, QStringLiteral("Button1")));
+        QVERIFY(GuiTest::click(modal, QStringLiteral("yesButton")));
     });
     QVERIFY(m_program->close());
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());

@@ -157,7 +157,7 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     MainWindow &window = program.start();
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
     for (int k = 1; k <= kFrames; ++k)
-        window.slot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
+        window.lineSlot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
 
     // The first job: the fault strikes before it or after some frames.
     if (f.breakAfter == 0)
@@ -172,7 +172,7 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
                 broken = f.breakPort(board);
             }
         });
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn5")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     disconnect(watch);
     QVERIFY(broken);
     QVERIFY(!window.transmission().isRunning());
@@ -195,7 +195,7 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
 
     // The port is back: the next job goes out whole, without an error.
     QVERIFY(f.mend(board));
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn5")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
     const QByteArray again = board.pty->readAtLeast(kFrames * 27);
     QCOMPARE(frameNumbers(again), QList<int>({1, 2, 3, 4}));

@@ -29,10 +29,10 @@ struct Recorder
         QObject::connect(&transmission, &Transmission::frameFailed,
                          [this](const QString &message) { failures.append(message); });
         QObject::connect(&transmission, &Transmission::finished, [this] { ++finished; });
-        // Every timeout of the pace timer. On a loaded machine a frame can outlast a
-        // short test pace; the ticks that come meanwhile only wait for it, so
-        // a job of L frames takes L + 1 ticks at least, and exactly that many
-        // when every frame is out within its pace.
+        // Every timeout of the pace timer. On a loaded machine a frame can
+        // outlast a short test pace; the ticks that come meanwhile only wait
+        // for it, so a job of L frames takes L + 1 ticks at least, and exactly
+        // that many when every frame is out within its pace.
         QObject::connect(transmission.findChild<QTimer *>(QStringLiteral("paceTimer")),
                          &QTimer::timeout, [this] { ++ticks; });
     }
@@ -228,10 +228,10 @@ TEST_F(TransmissionOnPtyTest, OtherSideClosedDuringAJob)
     EXPECT_FALSE(transmission.isRunning());
 }
 
-// The pace is the pace timer's interval (a quarter of the asked 1000 ms here, the
-// clock running four times faster); every frame goes out at its own tick and
-// never before it, and the job ends at a tick after the last frame. How close
-// to their planned times the frames start is measured by the benchmarks.
+// The pace is the pace timer's interval (a quarter of the asked 1000 ms here,
+// the clock running four times faster); every frame goes out at its own tick
+// and never before it, and the job ends at a tick after the last frame. How
+// close to their planned times the frames start is measured by the benchmarks.
 TEST_F(TransmissionOnPtyTest, FramesGoOutOneATickAtThePace)
 {
     clock.setSpeedup(4);

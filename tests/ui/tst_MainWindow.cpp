@@ -67,7 +67,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::windowHasAFixedClientArea()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("FormMain"));
+    QCOMPARE(m_window->objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Orvanta"));
     QCOMPARE(m_window->centralWidget()->size(), QSize(634, 409));
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
@@ -92,34 +92,34 @@ void TestMainWindow::menuItems_data()
     QTest::addColumn<QString>("shortcut");
 
     const QList<std::array<const char *, 3>> items = {
-        {"MenuDyzur", "Dyżur", ""},
-        {"ZapiszList1", "Zapisz Listę", "Ctrl+S"},
-        {"WyczyDyur1", "Wyczyść Dyżur", ""},
-        {"WstawDyur1", "Dodaj do listy", "Ins"},
-        {"UsuDyur1", "Usuń Dyżur", "Del"},
-        {"Wyjcie1", "Wyjście", ""},
-        {"MenuApteki", "Apteki", ""},
-        {"DodajAptek1", "Dodaj Aptekę", "Ctrl+N"},
-        {"ModyfikujAptek1", "Modyfikuj Aptekę", "Ctrl+M"},
-        {"UsuAptek1", "Usuń Aptekę", "Ctrl+U"},
-        {"PodwietlDat1", "Podświetl Datę", "Ctrl+D"},
-        {"Wasnydyur1", "Własny dyżur", ""},
-        {"Symulacja1", "Symulacja", ""},
-        {"Ustawienia1", "Ustawienia", ""},
-        {"N1linianaaptek1", "1 linia na aptekę", ""},
-        {"N2linienaaptek1", "2 linie na aptekę", ""},
-        {"N1apteka1", "1 apteka", ""},
-        {"N2apteki1", "2 apteki", ""},
-        {"N3apteki1", "3 apteki", ""},
-        {"N4apteki1", "4 apteki", ""},
-        {"N5aptek1", "5 aptek", ""},
-        {"N6aptek1", "6 aptek", ""},
-        {"N7aptek1", "7 aptek", ""},
-        {"N8aptek1", "8 aptek", ""},
-        {"Zaawansowane1", "Zaawansowane", ""},
-        {"Pomoc1", "Pomoc", ""},
-        {"Pokazujpodpowiedzi1", "Pokazuj podpowiedzi", ""},
-        {"Oprogramie1", "O programie", ""},
+        {"dutyMenu", "Dyżur", ""},
+        {"saveListAction", "Zapisz Listę", "Ctrl+S"},
+        {"clearDutyAction", "Wyczyść Dyżur", ""},
+        {"addDutyAction", "Dodaj do listy", "Ins"},
+        {"deleteDutyAction", "Usuń Dyżur", "Del"},
+        {"exitAction", "Wyjście", ""},
+        {"pharmacyMenu", "Apteki", ""},
+        {"addPharmacyAction", "Dodaj Aptekę", "Ctrl+N"},
+        {"editPharmacyAction", "Modyfikuj Aptekę", "Ctrl+M"},
+        {"deletePharmacyAction", "Usuń Aptekę", "Ctrl+U"},
+        {"highlightDateAction", "Podświetl Datę", "Ctrl+D"},
+        {"ownDutyTextAction", "Własny dyżur", ""},
+        {"simulationAction", "Symulacja", ""},
+        {"settingsMenu", "Ustawienia", ""},
+        {"oneLinePerPharmacyAction", "1 linia na aptekę", ""},
+        {"twoLinesPerPharmacyAction", "2 linie na aptekę", ""},
+        {"onePharmacyAction", "1 apteka", ""},
+        {"twoPharmaciesAction", "2 apteki", ""},
+        {"threePharmaciesAction", "3 apteki", ""},
+        {"fourPharmaciesAction", "4 apteki", ""},
+        {"fivePharmaciesAction", "5 aptek", ""},
+        {"sixPharmaciesAction", "6 aptek", ""},
+        {"sevenPharmaciesAction", "7 aptek", ""},
+        {"eightPharmaciesAction", "8 aptek", ""},
+        {"advancedSettingsAction", "Zaawansowane", ""},
+        {"helpMenu", "Pomoc", ""},
+        {"showHintsAction", "Pokazuj podpowiedzi", ""},
+        {"aboutAction", "O programie", ""},
     };
     for (const auto &[name, caption, shortcut] : items)
         QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption)
@@ -146,31 +146,35 @@ void TestMainWindow::menuOrderAndRadioGroups()
             out << item->objectName() + (item->isSeparator() ? QStringLiteral("-") : QString());
         return out;
     };
-    GUI_FIND(QMenuBar, bar, m_window, QStringLiteral("MainMenu1"));
+    GUI_FIND(QMenuBar, bar, m_window, QStringLiteral("menuBar"));
     QStringList menus;
     for (const QAction *menu : bar->actions())
         menus << menu->objectName();
-    QCOMPARE(menus, (QStringList{"MenuDyzur", "MenuApteki", "Ustawienia1", "Pomoc1"}));
+    QCOMPARE(menus, (QStringList{"dutyMenu", "pharmacyMenu", "settingsMenu", "helpMenu"}));
 
-    GUI_FIND(QMenu, dyzur, m_window, QStringLiteral("MenuDyzur"));
-    QCOMPARE(names(dyzur), (QStringList{"ZapiszList1", "N4-", "WyczyDyur1", "WstawDyur1",
-                                        "UsuDyur1", "PodgladTablicy1", "N1-", "Wyjcie1"}));
-    GUI_FIND(QMenu, apteki, m_window, QStringLiteral("MenuApteki"));
-    QCOMPARE(names(apteki), (QStringList{"DodajAptek1", "ModyfikujAptek1", "UsuAptek1",
-                                         "PodwietlDat1", "N5-", "Wasnydyur1", "N7-",
-                                         "Symulacja1"}));
-    GUI_FIND(QMenu, ustawienia, m_window, QStringLiteral("Ustawienia1"));
+    GUI_FIND(QMenu, dyzur, m_window, QStringLiteral("dutyMenu"));
+    QCOMPARE(names(dyzur), (QStringList{"saveListAction", "-", "clearDutyAction", "addDutyAction",
+                                        "deleteDutyAction", "boardPreviewAction", "-",
+                                        "exitAction"}));
+    GUI_FIND(QMenu, apteki, m_window, QStringLiteral("pharmacyMenu"));
+    QCOMPARE(names(apteki),
+             (QStringList{"addPharmacyAction", "editPharmacyAction", "deletePharmacyAction",
+                          "highlightDateAction", "-", "ownDutyTextAction", "simulationSeparator-",
+                          "simulationAction"}));
+    GUI_FIND(QMenu, ustawienia, m_window, QStringLiteral("settingsMenu"));
     QCOMPARE(names(ustawienia),
-             (QStringList{"N1linianaaptek1", "N2linienaaptek1", "N3-", "N1apteka1", "N2apteki1",
-                          "N3apteki1", "N4apteki1", "N5aptek1", "N6aptek1", "N7aptek1",
-                          "N8aptek1", "N6-", "Zaawansowane1"}));
-    GUI_FIND(QMenu, pomoc, m_window, QStringLiteral("Pomoc1"));
-    QCOMPARE(names(pomoc), (QStringList{"Pokazujpodpowiedzi1", "N2-", "Oprogramie1"}));
+             (QStringList{"oneLinePerPharmacyAction", "twoLinesPerPharmacyAction", "-",
+                          "onePharmacyAction", "twoPharmaciesAction", "threePharmaciesAction",
+                          "fourPharmaciesAction", "fivePharmaciesAction", "sixPharmaciesAction",
+                          "sevenPharmaciesAction", "eightPharmaciesAction", "-",
+                          "advancedSettingsAction"}));
+    GUI_FIND(QMenu, pomoc, m_window, QStringLiteral("helpMenu"));
+    QCOMPARE(names(pomoc), (QStringList{"showHintsAction", "-", "aboutAction"}));
 
     // Hidden as designed.
-    GUI_FIND(QAction, n7, m_window, QStringLiteral("N7"));
-    GUI_FIND(QAction, simulation, m_window, QStringLiteral("Symulacja1"));
-    QVERIFY(!n7->isVisible());
+    GUI_FIND(QAction, separator, m_window, QStringLiteral("simulationSeparator"));
+    GUI_FIND(QAction, simulation, m_window, QStringLiteral("simulationAction"));
+    QVERIFY(!separator->isVisible());
     QVERIFY(!simulation->isVisible());
     QVERIFY(simulation->isCheckable());
 
@@ -185,14 +189,14 @@ void TestMainWindow::menuOrderAndRadioGroups()
     QVERIFY(m_window->linesGroup()->isExclusive());
     QVERIFY(m_window->countGroup()->isExclusive());
     QCOMPARE(m_window->countGroup()->actions().size(), 8);
-    QCOMPARE(checked(m_window->linesGroup()), QStringList{"N2linienaaptek1"});
+    QCOMPARE(checked(m_window->linesGroup()), QStringList{"twoLinesPerPharmacyAction"});
     // Start-up marks the settings' values: two pharmacies by default.
-    QCOMPARE(checked(m_window->countGroup()), QStringList{"N2apteki1"});
-    GUI_FIND(QAction, five, m_window, QStringLiteral("N5aptek1"));
+    QCOMPARE(checked(m_window->countGroup()), QStringList{"twoPharmaciesAction"});
+    GUI_FIND(QAction, five, m_window, QStringLiteral("fivePharmaciesAction"));
     five->setChecked(true);
-    QCOMPARE(checked(m_window->countGroup()), QStringList{"N5aptek1"});
+    QCOMPARE(checked(m_window->countGroup()), QStringList{"fivePharmaciesAction"});
 
-    GUI_FIND(QAction, hints, m_window, QStringLiteral("Pokazujpodpowiedzi1"));
+    GUI_FIND(QAction, hints, m_window, QStringLiteral("showHintsAction"));
     QVERIFY(hints->isCheckable());
     QVERIFY(!hints->isChecked());
 }
@@ -203,14 +207,27 @@ void TestMainWindow::buttonsAndLabels_data()
     QTest::addColumn<QString>("caption");
 
     const QList<std::array<const char *, 2>> controls = {
-        {"BitBtn1", "Dodaj do listy"}, {"BitBtn2", "Usuń z listy"}, {"BitBtn4", "Zapisz listę"},
-        {"BitBtn3", "Wyczyść dyżur"},  {"BitBtn7", "Dyżur własny"}, {"BitBtn5", "Wyświetl dyżur"},
-        {"BitBtn6", "Wyświetl tekst"}, {"BitBtn18", "Zgaś tablicę"}, {"BitBtn9", "Dodaj"},
-        {"BitBtn10", "Usuń"},          {"BitBtn11", "Modyfikuj"},   {"BitBtn12", ""},
-        {"BitBtn13", ""},              {"BitBtn14", ""},            {"BitBtn15", ""},
-        {"BitBtn16", ""},              {"BitBtn17", ""},
-        {"Label1", "Dyżurujące apteki"}, {"Label2", "Lista Dyżurów"},
-        {"Label3", "Początek dyżuru"},   {"Label4", "Lista wszystkich aptek"},
+        {"addDutyButton", "Dodaj do listy"},
+        {"deleteDutyButton", "Usuń z listy"},
+        {"saveListButton", "Zapisz listę"},
+        {"clearDutyButton", "Wyczyść dyżur"},
+        {"ownDutyButton", "Dyżur własny"},
+        {"sendDutyButton", "Wyświetl dyżur"},
+        {"sendTextButton", "Wyświetl tekst"},
+        {"blankBoardButton", "Zgaś tablicę"},
+        {"addPharmacyButton", "Dodaj"},
+        {"deletePharmacyButton", "Usuń"},
+        {"editPharmacyButton", "Modyfikuj"},
+        {"yearUpButton", ""},
+        {"monthUpButton", ""},
+        {"dayUpButton", ""},
+        {"yearDownButton", ""},
+        {"monthDownButton", ""},
+        {"dayDownButton", ""},
+        {"dutyPharmaciesLabel", "Dyżurujące apteki"},
+        {"dutyListLabel", "Lista Dyżurów"},
+        {"startDateLabel", "Początek dyżuru"},
+        {"pharmacyListLabel", "Lista wszystkich aptek"},
     };
     for (const auto &[name, caption] : controls)
         QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption);
@@ -221,7 +238,7 @@ void TestMainWindow::buttonsAndLabels()
     QFETCH(QString, name);
     QFETCH(QString, caption);
 
-    if (name.startsWith(QStringLiteral("Label"))) {
+    if (name.endsWith(QStringLiteral("Label"))) {
         GUI_FIND(QLabel, label, m_window, name);
         QCOMPARE(label->text(), caption);
         return;
@@ -233,37 +250,37 @@ void TestMainWindow::buttonsAndLabels()
 
 void TestMainWindow::fieldsListsAndSlots()
 {
-    GUI_FIND(MaskEdit, date, m_window, QStringLiteral("MaskEdit1"));
+    GUI_FIND(MaskEdit, date, m_window, QStringLiteral("startDateEdit"));
     QCOMPARE(date->editMask(), QStringLiteral("!0000-!90-90;1; "));
     QCOMPARE(date->maskedText(), QStringLiteral("2024-02-15")); // today, by the test's clock
     QCOMPARE(date->font().pixelSize(), 13);
-    GUI_FIND(MaskEdit, time, m_window, QStringLiteral("MaskEdit2"));
+    GUI_FIND(MaskEdit, time, m_window, QStringLiteral("sendTimeEdit"));
     QCOMPARE(time->editMask(), QStringLiteral("!90:00;1; "));
     QCOMPARE(time->maskedText(), QStringLiteral("07:00")); // the default send time
 
-    GUI_FIND(ListBox, pharmacies, m_window, QStringLiteral("ListBox1"));
+    GUI_FIND(ListBox, pharmacies, m_window, QStringLiteral("pharmacyList"));
     QCOMPARE(pharmacies->size(), QSize(225, 345));
     QVERIFY(pharmacies->autoDrag());
-    GUI_FIND(ListBox, duties, m_window, QStringLiteral("ListBox2"));
+    GUI_FIND(ListBox, duties, m_window, QStringLiteral("dutyList"));
     QCOMPARE(duties->size(), QSize(65, 377));
     QVERIFY(!duties->autoDrag());
 
-    GUI_FIND(QLabel, image, m_window, QStringLiteral("Image1"));
+    GUI_FIND(QLabel, image, m_window, QStringLiteral("emblem"));
     QVERIFY(!image->pixmap().isNull());
-    GUI_FIND(QTimer, timer2, m_window, QStringLiteral("Timer2"));
-    GUI_FIND(QTimer, timer3, m_window, QStringLiteral("Timer3"));
-    QVERIFY(!timer2->isActive());
-    QVERIFY(timer3->isActive()); // the daily check runs from start-up on
-    QCOMPARE(timer3->interval(), 15000);
+    GUI_FIND(QTimer, simulationTimer, m_window, QStringLiteral("simulationTimer"));
+    GUI_FIND(QTimer, dailyCheckTimer, m_window, QStringLiteral("dailyCheckTimer"));
+    QVERIFY(!simulationTimer->isActive());
+    QVERIFY(dailyCheckTimer->isActive()); // the daily check runs from start-up on
+    QCOMPARE(dailyCheckTimer->interval(), 15000);
 
     // Slot 2k-1 directly above slot 2k, 21 pixels apart; pairs 48 apart.
     for (int k = 1; k <= 16; ++k) {
-        GUI_FIND(SlotEdit, slot, m_window, QStringLiteral("Edit%1").arg(k));
-        QCOMPARE(m_window->slot(k), slot);
+        GUI_FIND(SlotEdit, slot, m_window, QStringLiteral("lineSlot%1").arg(k));
+        QCOMPARE(m_window->lineSlot(k), slot);
         QCOMPARE(slot->size(), QSize(177, 22));
         QCOMPARE(slot->typingLimit(), 20);
         QCOMPARE(slot->font().family(), QStringLiteral("Arial"));
-        const QPoint first = m_window->slot(1)->pos();
+        const QPoint first = m_window->lineSlot(1)->pos();
         const int pair = (k - 1) / 2;
         QCOMPARE(slot->pos(), first + QPoint(0, 48 * pair + (k % 2 == 0 ? 21 : 0)));
     }
@@ -280,13 +297,13 @@ void TestMainWindow::hintsAreStoredAndOnlyTwoShowAsDesigned()
             shown << control->objectName();
     }
     shown.sort();
-    QCOMPARE(shown, (QStringList{"ListBox1", "MaskEdit2"}));
+    QCOMPARE(shown, (QStringList{"pharmacyList", "sendTimeEdit"}));
 
-    GUI_FIND(QPushButton, clear, m_window, QStringLiteral("BitBtn3"));
+    GUI_FIND(QPushButton, clear, m_window, QStringLiteral("clearDutyButton"));
     QCOMPARE(Hint::text(clear), QStringLiteral("Kasuje Apteki w wybranym dyżurze."));
-    GUI_FIND(QPushButton, remove, m_window, QStringLiteral("BitBtn10"));
+    GUI_FIND(QPushButton, remove, m_window, QStringLiteral("deletePharmacyButton"));
     QCOMPARE(Hint::text(remove), QStringLiteral("Usuwa  wybraną aptekę z listy."));
-    GUI_FIND(MaskEdit, time, m_window, QStringLiteral("MaskEdit2"));
+    GUI_FIND(MaskEdit, time, m_window, QStringLiteral("sendTimeEdit"));
     QCOMPARE(time->toolTip(), QStringLiteral("Godzina automatycznego wysyłania dyżuru"));
 
     Hint::setShown(clear, true);
@@ -303,17 +320,20 @@ void TestMainWindow::shortcutsWinOverTheFocusedField_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("item");
 
-    QTest::newRow("Del in a slot") << "Edit3" << int(Qt::Key_Delete) << 0 << "UsuDyur1";
-    QTest::newRow("Ins in a slot") << "Edit3" << int(Qt::Key_Insert) << 0 << "WstawDyur1";
-    QTest::newRow("Del in the date") << "MaskEdit1" << int(Qt::Key_Delete) << 0 << "UsuDyur1";
-    QTest::newRow("Ins in the date") << "MaskEdit1" << int(Qt::Key_Insert) << 0 << "WstawDyur1";
-    QTest::newRow("Del in the time") << "MaskEdit2" << int(Qt::Key_Delete) << 0 << "UsuDyur1";
-    QTest::newRow("keypad Del") << "Edit3" << int(Qt::Key_Delete) << int(Qt::KeypadModifier)
-                                << "UsuDyur1";
-    QTest::newRow("Ctrl+D in a slot") << "Edit3" << int(Qt::Key_D) << int(Qt::ControlModifier)
-                                      << "PodwietlDat1";
-    QTest::newRow("Ctrl+U in the date") << "MaskEdit1" << int(Qt::Key_U)
-                                        << int(Qt::ControlModifier) << "UsuAptek1";
+    QTest::newRow("Del in a slot") << "lineSlot3" << int(Qt::Key_Delete) << 0 << "deleteDutyAction";
+    QTest::newRow("Ins in a slot") << "lineSlot3" << int(Qt::Key_Insert) << 0 << "addDutyAction";
+    QTest::newRow("Del in the date") << "startDateEdit" << int(Qt::Key_Delete) << 0
+                                     << "deleteDutyAction";
+    QTest::newRow("Ins in the date") << "startDateEdit" << int(Qt::Key_Insert) << 0
+                                     << "addDutyAction";
+    QTest::newRow("Del in the time") << "sendTimeEdit" << int(Qt::Key_Delete) << 0
+                                     << "deleteDutyAction";
+    QTest::newRow("keypad Del") << "lineSlot3" << int(Qt::Key_Delete) << int(Qt::KeypadModifier)
+                                << "deleteDutyAction";
+    QTest::newRow("Ctrl+D in a slot") << "lineSlot3" << int(Qt::Key_D) << int(Qt::ControlModifier)
+                                      << "highlightDateAction";
+    QTest::newRow("Ctrl+U in the date") << "startDateEdit" << int(Qt::Key_U)
+                                        << int(Qt::ControlModifier) << "deletePharmacyAction";
 }
 
 void TestMainWindow::shortcutsWinOverTheFocusedField()
@@ -325,8 +345,8 @@ void TestMainWindow::shortcutsWinOverTheFocusedField()
 
     GUI_FIND(QLineEdit, edit, m_window, field);
     GUI_FIND(QAction, action, m_window, item);
-    const QString text = field == QLatin1String("MaskEdit2") ? QStringLiteral("07:05")
-                         : field == QLatin1String("MaskEdit1") ? QStringLiteral("2024-02-15")
+    const QString text = field == QLatin1String("sendTimeEdit") ? QStringLiteral("07:05")
+                         : field == QLatin1String("startDateEdit") ? QStringLiteral("2024-02-15")
                                                                : QStringLiteral("APTEKA");
     edit->setText(text);
     edit->setFocus();
@@ -339,7 +359,8 @@ void TestMainWindow::shortcutsWinOverTheFocusedField()
     QCOMPARE(edit->displayText(), text);
     // The commands leave the focus where it is, except "Podświetl Datę",
     // whose work is to move it into the date field.
-    const QString focused = item == QLatin1String("PodwietlDat1") ? QStringLiteral("MaskEdit1") : field;
+    const QString focused =
+        item == QLatin1String("highlightDateAction") ? QStringLiteral("startDateEdit") : field;
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
@@ -362,7 +383,7 @@ void TestMainWindow::dragBeginsAfterFivePixels()
     QFETCH(QPoint, move);
     QFETCH(bool, drags);
 
-    GUI_FIND(ListBox, list, m_window, QStringLiteral("ListBox1"));
+    GUI_FIND(ListBox, list, m_window, QStringLiteral("pharmacyList"));
     list->setModel(new QStringListModel({QStringLiteral("APTEKA POD ORŁEM"),
                                          QStringLiteral("CENTRALNA")},
                                         list));
@@ -387,7 +408,7 @@ void TestMainWindow::dragBeginsAfterFivePixels()
 
 void TestMainWindow::disabledSlotIsNoDropTarget()
 {
-    GUI_FIND(ListBox, list, m_window, QStringLiteral("ListBox1"));
+    GUI_FIND(ListBox, list, m_window, QStringLiteral("pharmacyList"));
     ListBoxDragData fromList(list);
     const auto accepts = [&fromList](QWidget *slot) {
         QDragEnterEvent enter(slot->rect().center(), Qt::CopyAction, &fromList, Qt::LeftButton,
@@ -395,14 +416,14 @@ void TestMainWindow::disabledSlotIsNoDropTarget()
         QApplication::sendEvent(slot, &enter);
         return enter.isAccepted();
     };
-    m_window->slot(5)->setEnabled(false);
-    QVERIFY(accepts(m_window->slot(4)));
-    QVERIFY(!accepts(m_window->slot(5)));
+    m_window->lineSlot(5)->setEnabled(false);
+    QVERIFY(accepts(m_window->lineSlot(4)));
+    QVERIFY(!accepts(m_window->lineSlot(5)));
 }
 
 void TestMainWindow::changedDutyMark()
 {
-    GUI_FIND(PictureButton, send, m_window, QStringLiteral("BitBtn5"));
+    GUI_FIND(PictureButton, send, m_window, QStringLiteral("sendDutyButton"));
     const QColor windowText = m_window->palette().color(QPalette::WindowText);
     QVERIFY(!m_window->hasChangedDutyMark());
     QCOMPARE(send->palette().color(QPalette::ButtonText), windowText);

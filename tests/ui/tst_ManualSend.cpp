@@ -105,11 +105,11 @@ MainWindow &TestManualSend::start(const QByteArray &ini, const QByteArray &displ
 void TestManualSend::showDutySendsWholePairsUpToTheLastFirstLine()
 {
     MainWindow &window = start("[apteki]\r\nilosc=3\r\n");
-    window.slot(5)->setText(QStringLiteral("APTEKA"));
-    window.slot(6)->setText(QStringLiteral("UL. KRÓTKA 3"));
+    window.lineSlot(5)->setText(QStringLiteral("APTEKA"));
+    window.lineSlot(6)->setText(QStringLiteral("UL. KRÓTKA 3"));
     window.setChangedDutyMark(true);
 
-    window.BitBtn5Click();
+    window.sendShownDuty();
 
     QVERIFY(!window.hasChangedDutyMark());
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(6 * 27));
@@ -126,9 +126,9 @@ void TestManualSend::showDutySendsWholePairsUpToTheLastFirstLine()
 void TestManualSend::showDutyWithEveryFirstLineEmptySendsNothing()
 {
     MainWindow &window = start();
-    window.slot(2)->setText(QStringLiteral("ONLY A SECOND LINE"));
+    window.lineSlot(2)->setText(QStringLiteral("ONLY A SECOND LINE"));
     window.setChangedDutyMark(true);
-    window.BitBtn5Click();
+    window.sendShownDuty();
     QVERIFY(!window.hasChangedDutyMark());
     QTest::qWait(50);
     QCOMPARE(m_pty->read(), QByteArray());
@@ -139,8 +139,8 @@ void TestManualSend::showDutySendsOnlyThePairsTheLayoutOffers()
 {
     MainWindow &window = start(); // two pharmacies of two lines: slots 1-4
     for (int k = 1; k <= 16; ++k)
-        window.slot(k)->setText(QStringLiteral("L%1").arg(k));
-    window.BitBtn5Click();
+        window.lineSlot(k)->setText(QStringLiteral("L%1").arg(k));
+    window.sendShownDuty();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(4 * 27));
     QTest::qWait(50);
     QCOMPARE(sent.size() + splitFrames(m_pty->read()).size(), 4);
@@ -150,9 +150,9 @@ void TestManualSend::showDutySendsOnlyThePairsTheLayoutOffers()
 void TestManualSend::showDutyCarriesTheOwnDutyFlag()
 {
     MainWindow &window = start();
-    window.BitBtn7Click(); // "Dyżur własny": no text stored, the default line
-    QCOMPARE(window.slot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
-    window.BitBtn5Click();
+    window.insertOwnDuty(); // "Dyżur własny": no text stored, the default line
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
+    window.sendShownDuty();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QCOMPARE(sent.size(), 2);
     // DYŻUR WŁASNY: 12 characters, partner empty: 4 cells in.
@@ -163,10 +163,10 @@ void TestManualSend::showDutyCarriesTheOwnDutyFlag()
 void TestManualSend::showDutyOnTheScrollingBoardSendsPairs()
 {
     MainWindow &window = start({}, "przesuwany=1\r\n");
-    window.slot(1)->setText(QStringLiteral("APTEKA"));
-    window.slot(2)->setText(QStringLiteral("NR 1"));
-    window.slot(3)->setText(QStringLiteral("DRUGA"));
-    window.BitBtn5Click();
+    window.lineSlot(1)->setText(QStringLiteral("APTEKA"));
+    window.lineSlot(2)->setText(QStringLiteral("NR 1"));
+    window.lineSlot(3)->setText(QStringLiteral("DRUGA"));
+    window.sendShownDuty();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(17 + 12));
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent[0], dataHeader(1) + QByteArray("APTEKANR ") + hex("74EE"));
@@ -176,7 +176,7 @@ void TestManualSend::showDutyOnTheScrollingBoardSendsPairs()
 void TestManualSend::blankBoardSendsTwoLinesOfSpaces()
 {
     MainWindow &window = start();
-    window.BitBtn18Click();
+    window.blankBoard();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent[0], dataHeader(1, 1) + QByteArray(20, ' ') + hex("EE"));
@@ -188,24 +188,24 @@ void TestManualSend::freeTextSendsWhatIsTyped()
     MainWindow &window = start();
     // An earlier job leaves lines 3 and 4 behind; free text without them
     // must not send them again.
-    window.slot(3)->setText(QStringLiteral("OLD"));
-    window.BitBtn5Click();
+    window.lineSlot(3)->setText(QStringLiteral("OLD"));
+    window.sendShownDuty();
     m_pty->readAtLeast(4 * 27);
 
     auto *dialog = window.dialogs().boardText;
     GuiTest::answerNextModal([dialog](QWidget *modal) {
         QCOMPARE(modal, static_cast<QWidget *>(dialog));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Wpisz tekst do wysłania"));
-        QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->text(),
+        QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->text(),
                  QStringLiteral("Wyślij"));
         QVERIFY(dialog->field(3)->isEnabled());
         setField(dialog, 1, QStringLiteral("ZAMKNIĘTE"));
         setField(dialog, 2, QStringLiteral("DO 12:00"));
         setField(dialog, 3, QString());
         setField(dialog, 4, QString());
-        dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
     });
-    window.BitBtn6Click();
+    window.sendFreeText();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QTest::qWait(50);
     QCOMPARE(sent.size() + splitFrames(m_pty->read()).size(), 2);
@@ -221,18 +221,18 @@ void TestManualSend::freeTextNeedsTheFirstTwoFields()
         setField(dialog, 1, QString());
         setField(dialog, 2, QString());
         setField(dialog, 3, QStringLiteral("THIRD"));
-        dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
     });
-    window.BitBtn6Click();
+    window.sendFreeText();
     QTest::qWait(50);
     QCOMPARE(m_pty->slaveOpens(), 0);
 
     // Cancelling keeps what was typed in the fields.
     GuiTest::answerNextModal([dialog](QWidget *) {
         setField(dialog, 1, QStringLiteral("KEPT"));
-        dialog->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
     });
-    window.BitBtn6Click();
+    window.sendFreeText();
     QCOMPARE(dialog->field(1)->text(), QStringLiteral("KEPT"));
     QCOMPARE(m_pty->slaveOpens(), 0);
 }
@@ -242,15 +242,15 @@ void TestManualSend::ownDutyTextGoesIntoTheSlots()
     MainWindow &window = start("[apteki]\r\nwlasny1=~~NASZA~APTEKA~~\r\nwlasny2=\r\nwlasny4=" +
                               QByteArray(25, 'X') + "\r\n");
     for (int k = 1; k <= 4; ++k)
-        window.slot(k)->setText(QStringLiteral("BEFORE %1").arg(k));
-    window.BitBtn7Click();
+        window.lineSlot(k)->setText(QStringLiteral("BEFORE %1").arg(k));
+    window.insertOwnDuty();
 
-    QCOMPARE(window.slot(1)->text(), QStringLiteral("  NASZA APTEKA  "));
-    QCOMPARE(window.slot(2)->text(), QString());                  // stored empty
-    QCOMPARE(window.slot(3)->text(), QStringLiteral("BEFORE 3")); // not set
-    QCOMPARE(window.slot(4)->text(), QString(25, u'X'));          // whole, cut only when sent
-    QCOMPARE(window.EditedOwnDuty, quint8(1));
-    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("BitBtn7"))->isEnabled());
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("  NASZA APTEKA  "));
+    QCOMPARE(window.lineSlot(2)->text(), QString());                  // stored empty
+    QCOMPARE(window.lineSlot(3)->text(), QStringLiteral("BEFORE 3")); // not set
+    QCOMPARE(window.lineSlot(4)->text(), QString(25, u'X'));          // whole, cut only when sent
+    QCOMPARE(window.ownDutyShown(), quint8(1));
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ownDutyButton"))->isEnabled());
     QCOMPARE(m_pty->slaveOpens(), 0);
 }
 
@@ -266,9 +266,9 @@ void TestManualSend::ownDutyEditorStoresAllFourLines()
         QVERIFY(!dialog->field(4)->isEnabled());
         setField(dialog, 2, QStringLiteral("UL. DŁUGA 1"));
         setField(dialog, 3, QStringLiteral("A~B"));
-        dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
     });
-    window.Wasnydyur1Click();
+    window.editOwnDutyText();
 
     const IniFile ini = m_program->ini();
     QCOMPARE(ini.readString("apteki", "wlasny1", "?"), QByteArray("DY\xAFUR~W\xA3" "ASNY"));
@@ -277,10 +277,10 @@ void TestManualSend::ownDutyEditorStoresAllFourLines()
     QCOMPARE(ini.readString("apteki", "wlasny4", "?"), QByteArray());
     // The slots are not touched; "Dyżur własny" then brings the text in, the
     // typed "~" coming back as a space.
-    QCOMPARE(window.slot(2)->text(), QString());
-    window.BitBtn7Click();
-    QCOMPARE(window.slot(2)->text(), QStringLiteral("UL. DŁUGA 1"));
-    QCOMPARE(window.slot(3)->text(), QStringLiteral("A B"));
+    QCOMPARE(window.lineSlot(2)->text(), QString());
+    window.insertOwnDuty();
+    QCOMPARE(window.lineSlot(2)->text(), QStringLiteral("UL. DŁUGA 1"));
+    QCOMPARE(window.lineSlot(3)->text(), QStringLiteral("A B"));
 }
 
 QTEST_MAIN(TestManualSend)

@@ -64,12 +64,12 @@ void TestSendProgressDialog::prepareJob(quint8 frames)
 
 void TestSendProgressDialog::hasTheTextsAndNoCloseButton()
 {
-    QCOMPARE(dialog->objectName(), QStringLiteral("FormProcent"));
+    QCOMPARE(dialog->objectName(), QStringLiteral("SendProgressDialog"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Wysyłanie"));
-    auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("messageLabel"));
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("Proszę czekać trwa wysyłanie."));
-    auto *bar = dialog->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    auto *bar = dialog->findChild<QProgressBar *>(QStringLiteral("progressBar"));
     QVERIFY(bar);
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 100);
@@ -89,7 +89,7 @@ void TestSendProgressDialog::showsTheProgressOfAJobAndResetsIt()
     QList<int> shown;
     bool modalDuringJob = false;
     QPoint centreOffset;
-    connect(dialog->ProgressBar1(), &QProgressBar::valueChanged, this, [&](int value) {
+    connect(dialog->progressBar(), &QProgressBar::valueChanged, this, [&](int value) {
         shown.append(value);
         if (QApplication::activeModalWidget() == dialog.get() && dialog->isVisible()) {
             modalDuringJob = true;
@@ -104,7 +104,7 @@ void TestSendProgressDialog::showsTheProgressOfAJobAndResetsIt()
     QVERIFY(modalDuringJob);
     QVERIFY(centreOffset.manhattanLength() <= 2);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->ProgressBar1()->value(), 0);
+    QCOMPARE(dialog->progressBar()->value(), 0);
     QVERIFY(!transmission->isRunning());
 }
 
@@ -115,7 +115,7 @@ void TestSendProgressDialog::takesTheCaptionAndLabelOfTheSender()
     QTimer::singleShot(clock.timerInterval(1000) / 2, this, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             captionShown = modal->windowTitle();
-            labelShown = modal->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+            labelShown = modal->findChild<QLabel *>(QStringLiteral("messageLabel"))->text();
         }
     });
     QVERIFY(dialog->runJob(*transmission, 1000, QStringLiteral("Inicjalizaja"),
@@ -127,7 +127,7 @@ void TestSendProgressDialog::takesTheCaptionAndLabelOfTheSender()
     prepareJob(2);
     QVERIFY(dialog->runJob(*transmission, 1000));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Inicjalizaja"));
-    QCOMPARE(dialog->Label1()->text(), QStringLiteral("Trwa przygotowanie do wysyłania"));
+    QCOMPARE(dialog->messageLabel()->text(), QStringLiteral("Trwa przygotowanie do wysyłania"));
 }
 
 void TestSendProgressDialog::escapeAndCloseDoNotEndTheJob()
