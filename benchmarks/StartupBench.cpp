@@ -7,7 +7,7 @@
 #include "model/DutyRecord.h"
 #include "ui/ListBox.h"
 #include "ui/Dialogs.h"
-#include "ui/FormMain.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,9 +59,9 @@ void BM_MainWindowStartup(benchmark::State &state)
         return;
     }
     ManualClock clock(QDateTime(kToday, QTime(12, 0)));
-    const TFormMain::Files files{dir.filePath(QStringLiteral("apteka.ini")), dir.path()};
+    const MainWindow::Files files{dir.filePath(QStringLiteral("apteka.ini")), dir.path()};
     for (auto _ : state) {
-        auto window = std::make_unique<TFormMain>(files, clock);
+        auto window = std::make_unique<MainWindow>(files, clock);
         window->show();
         createDialogs(*window);
         // Until the window has been laid out and painted.

@@ -41,7 +41,7 @@ void bringToFront(QWidget &window)
 
 } // namespace
 
-int RunOrvanta(const TFormMain::Files &files, Clock &clock)
+int RunOrvanta(const MainWindow::Files &files, Clock &clock)
 {
     // Before the window, so that a shutdown that comes during start-up is
     // already handled as one.
@@ -49,7 +49,7 @@ int RunOrvanta(const TFormMain::Files &files, Clock &clock)
 
     // One copy per computer; the lock lives beside the settings file. When it
     // cannot be made at all, the program runs as it always did.
-    SingleInstance instance(QFileInfo(files.SettingsFile).absolutePath());
+    SingleInstance instance(QFileInfo(files.settingsFile).absolutePath());
     if (instance.acquire() == SingleInstance::Outcome::AlreadyRunning) {
         instance.askRunningCopyToShow();
         return reportAlreadyRunning(termination);
@@ -58,13 +58,13 @@ int RunOrvanta(const TFormMain::Files &files, Clock &clock)
     // The main window first, so that it is the application's main window and
     // its start-up runs before any dialog exists; it shows itself as soon as
     // it is built. Then the dialogs, which live as long as it does.
-    TFormMain formMain(files, clock);
-    QObject::connect(&termination, &TerminationSignals::received, &formMain,
-                     &TFormMain::TerminationRequested);
-    QObject::connect(&instance, &SingleInstance::showRequested, &formMain,
-                     [&formMain] { bringToFront(formMain); });
-    formMain.show();
-    createDialogs(formMain);
+    MainWindow mainWindow(files, clock);
+    QObject::connect(&termination, &TerminationSignals::received, &mainWindow,
+                     &MainWindow::endAtSystemRequest);
+    QObject::connect(&instance, &SingleInstance::showRequested, &mainWindow,
+                     [&mainWindow] { bringToFront(mainWindow); });
+    mainWindow.show();
+    createDialogs(mainWindow);
 
     return QApplication::exec();
 }

@@ -9,8 +9,8 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/DutyRecord.h"
-#include "ui/FormMain.h"
-#include "ui/PotwZapis.h"
+#include "ui/MainWindow.h"
+#include "ui/SaveChangesDialog.h"
 
 #include <QtTest>
 
@@ -98,9 +98,9 @@ void TestSaveFailure::init()
     m_program->writeIni("[dyzur]\r\nzgodny=0\r\n");
     m_program->writeDuties(duties());
     m_file = m_program->read(QStringLiteral("lista.dyz"));
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
-    QVERIFY(!window.ListSaved); // the start-up dropped the oldest duties
+    QVERIFY(!window.isListSaved()); // the start-up dropped the oldest duties
 }
 
 void TestSaveFailure::cleanup()
@@ -111,35 +111,35 @@ void TestSaveFailure::cleanup()
 
 void TestSaveFailure::saveCommandReportsTheFailureAndKeepsTheOldFile()
 {
-    TFormMain &window = m_program->window();
+    MainWindow &window = m_program->window();
     const QString path = QDir::toNativeSeparators(m_program->path(QStringLiteral("lista.dyz")));
     {
         FileSizeLimit limit(kLimit);
         QVERIFY(limit.isSet());
-        QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn4")));
+        QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton")));
     }
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList({QStringLiteral("Cannot write file %1.").arg(path)}));
-    QVERIFY(!window.ListSaved);
+    QVERIFY(!window.isListSaved());
     QVERIFY(m_program->read(QStringLiteral("lista.dyz")) == m_file);
     QCOMPARE(QFileInfo(m_program->path(QStringLiteral("lista.dyz"))).dir().entryList(QDir::Files | QDir::Hidden),
              QStringList({"apteka.ini", "lista.dyz"}));
 
     // The same command succeeds once the disk takes the file again.
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn4")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton")));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
-    QVERIFY(window.ListSaved);
+    QVERIFY(window.isListSaved());
     QCOMPARE(m_program->read(QStringLiteral("lista.dyz")).size(), qsizetype(3011) * DutyRecordSize);
 }
 
 void TestSaveFailure::closePromptsTakKeepsTheWindowOpenWhenTheSaveFails()
 {
-    TFormMain &window = m_program->window();
+    MainWindow &window = m_program->window();
     {
         FileSizeLimit limit(kLimit);
         QVERIFY(limit.isSet());
         GuiTest::answerNextModal([](QWidget *modal) {
-            QCOMPARE(modal->objectName(), QStringLiteral("PotwZapis"));
-            QVERIFY(GuiTest::click(modal, QStringLiteral("Button1"))); // "Tak"
+            QCOMPARE(modal->objectName(), QStringLiteral("SaveChangesDialog"));
+            QVERIFY(GuiTest::click(modal, QStringLiteral("yesButton"))); // "Tak"
         });
         QVERIFY(!m_program->close());
     }
@@ -147,12 +147,12 @@ void TestSaveFailure::closePromptsTakKeepsTheWindowOpenWhenTheSaveFails()
     const QStringList errors = GuiTest::closeErrorBoxes();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(QStringLiteral("Cannot write file ")), qPrintable(errors.first()));
-    QVERIFY(!window.ListSaved);
+    QVERIFY(!window.isListSaved());
     QVERIFY(m_program->read(QStringLiteral("lista.dyz")) == m_file);
 
     // The program goes on: "Tak" now saves and closes.
     GuiTest::answerNextModal([](QWidget *modal) {
-        QVERIFY(GuiTest::click(modal, QStringLiteral("Button1")));
+        QVERIFY(GuiTest::click(modal, QStringLiteral("yesButton")));
     });
     QVERIFY(m_program->close());
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());

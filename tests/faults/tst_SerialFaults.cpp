@@ -14,7 +14,7 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "sending/Transmission.h"
-#include "ui/FormMain.h"
+#include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 
 #include <QFile>
@@ -139,10 +139,10 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     if (!board.plugIn())
         QSKIP("no pseudo-terminal");
     program.writeIni("[wyswietlacz]\r\nurzadzenie=" + board.link.toLocal8Bit() + "\r\n");
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
     for (int k = 1; k <= kFrames; ++k)
-        window.slot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
+        window.lineSlot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
 
     // The first job: the fault strikes before it or after some frames.
     if (f.breakAfter == 0)
@@ -151,13 +151,13 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     QByteArray arrived;
     QMetaObject::Connection watch = connect(
         &window.transmission(), &Transmission::progressChanged, &window, [&](int) {
-            // Called as frame NextLine starts; the frames before it are out.
-            if (!broken && window.transmission().job().NextLine - 1 >= f.breakAfter) {
+            // Called as frame nextLine starts; the frames before it are out.
+            if (!broken && window.transmission().job().nextLine - 1 >= f.breakAfter) {
                 arrived += board.pty->readAtLeast(qsizetype(f.breakAfter) * 27);
                 broken = f.breakPort(board);
             }
         });
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn5")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     disconnect(watch);
     QVERIFY(broken);
     QVERIFY(!window.transmission().isRunning());
@@ -180,7 +180,7 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
 
     // The port is back: the next job goes out whole, without an error.
     QVERIFY(f.mend(board));
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn5")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
     const QByteArray again = board.pty->readAtLeast(kFrames * 27);
     QCOMPARE(frameNumbers(again), QList<int>({1, 2, 3, 4}));
