@@ -4,6 +4,7 @@
 #include "support/FixtureDir.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
