@@ -63,4 +63,24 @@ void BenchSummary::Finalize()
     if (empty > 0 && full > 0)
         line("Start-up: 10,000 duties + 1,000 pharmacies / empty lists (x)", full / empty,
              "limit 1.5", full / empty <= 1.5);
+
+    const double record = ms("BM_SendLogRecord/100000/real_time");
+    line("Send log: recording a job, 100,000 rows (ms)", record, "limit 5", record <= 5.0);
+    for (const char *filter : {"0", "1", "2"}) {
+        const double first = ms(std::string("BM_SendLogFirstRows/rows:100000/filter:") + filter
+                                + "/real_time");
+        const std::string what = std::string("Send log window: first rows of 100,000, filter ")
+                                 + filter + " (ms)";
+        line(what.c_str(), first, "limit 200", first <= 200.0);
+    }
+    // The window's start-up opens the log: with 100,000 rows against an
+    // empty log, added to the start-up with empty lists.
+    const double openEmpty = ms("BM_SendLogOpen/0/real_time");
+    const double openFull = ms("BM_SendLogOpen/100000/real_time");
+    line("Send log: opening with pruning, 100,000 rows (ms)", openFull, "", true);
+    if (empty > 0 && openEmpty > 0 && openFull > 0) {
+        const double ratio = (empty + openFull) / (empty + openEmpty);
+        line("Start-up with a log of 100,000 rows / an empty log (x)", ratio, "limit 1.2",
+             ratio <= 1.2);
+    }
 }

@@ -3,7 +3,8 @@
 #
 # Builds the Debian package from BUILD_DIR (cpack), unpacks it with dpkg-deb -x
 # and checks what it holds: the program, the desktop entry and its icon, the
-# dependencies found by dpkg-shlibdeps, and a postinst that makes
+# dependencies found by dpkg-shlibdeps and the Qt Sql SQLite driver named by
+# hand (a plugin dpkg-shlibdeps cannot see), and a postinst that makes
 # /var/lib/orvanta for the group dialout. Then runs the postinst and starts the
 # unpacked program offscreen as two users of that group in turn; each run must
 # keep going until it is ended, and the second must be able to save over
@@ -37,7 +38,8 @@ dpkg-deb -e "$deb" "$work/control"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6; do
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 \
+              libqt6sql6-sqlite; do
     echo "$depends" | grep -q "\\b$needed\\b" || fail "no dependency on $needed"
 done
 

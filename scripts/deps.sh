@@ -4,6 +4,8 @@
 set -eu
 
 # The program and its tests; the sanitizer build uses g++'s own runtimes.
+# libqt6sql6-sqlite is the SQLite driver of Qt Sql (the send log), a plugin
+# that qt6-base-dev's headers and libraries do not bring.
 PACKAGES="
 cmake
 ninja-build
@@ -13,6 +15,7 @@ qt6-base-dev
 qt6-base-dev-tools
 qt6-serialport-dev
 qt6-qpa-plugins
+libqt6sql6-sqlite
 libgtest-dev
 libgmock-dev
 fonts-liberation2
