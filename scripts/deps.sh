@@ -3,7 +3,8 @@
 # only those that are missing (apt is not touched when everything is there).
 set -eu
 
-# The program and its tests; the sanitizer build uses g++'s own runtimes.
+# The program and its tests (libcsv reads schedule files); the sanitizer
+# build uses g++'s own runtimes.
 PACKAGES="
 cmake
 ninja-build
@@ -15,6 +16,7 @@ qt6-serialport-dev
 qt6-qpa-plugins
 libgtest-dev
 libgmock-dev
+libcsv-dev
 fonts-liberation2
 fonts-dejavu-core
 "
