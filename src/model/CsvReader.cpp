@@ -34,12 +34,13 @@ char findSeparator(QByteArrayView text)
 struct Reading
 {
     CsvTable *table = nullptr;
+    const std::function<void(CsvRow &&)> *onRow = nullptr;
     QStringList cells;
     int rowLine = 0;
     bool rowEnded = false;
 };
 
-void onField(void *data, size_t size, void *context)
+void fieldRead(void *data, size_t size, void *context)
 {
     auto *reading = static_cast<Reading *>(context);
     const auto *bytes = static_cast<const char *>(data);
@@ -49,10 +50,10 @@ void onField(void *data, size_t size, void *context)
                               : Cp1250::toUnicode(QByteArray::fromRawData(bytes, length)));
 }
 
-void onRow(int, void *context)
+void rowRead(int, void *context)
 {
     auto *reading = static_cast<Reading *>(context);
-    reading->table->rows.push_back({reading->rowLine, std::move(reading->cells)});
+    (*reading->onRow)({reading->rowLine, std::move(reading->cells)});
     reading->cells = QStringList();
     reading->rowEnded = true;
 }
@@ -67,6 +68,14 @@ int noSpaces(unsigned char)
 } // namespace
 
 CsvTable readCsv(QByteArrayView bytes)
+{
+    std::vector<CsvRow> rows;
+    CsvTable table = readCsv(bytes, [&rows](CsvRow &&row) { rows.push_back(std::move(row)); });
+    table.rows = std::move(rows);
+    return table;
+}
+
+CsvTable readCsv(QByteArrayView bytes, const std::function<void(CsvRow &&)> &onRow)
 {
     CsvTable table;
     if (bytes.startsWith(kByteOrderMark))
@@ -89,6 +98,7 @@ CsvTable readCsv(QByteArrayView bytes)
     // quoted field goes on), also through empty lines inside the quotes.
     Reading reading;
     reading.table = &table;
+    reading.onRow = &onRow;
     bool rowOpen = false;
     int lineNumber = 0;
     for (const TextLine &line : splitTextLines(bytes)) {
@@ -97,7 +107,7 @@ CsvTable readCsv(QByteArrayView bytes)
             reading.rowLine = lineNumber;
         reading.rowEnded = false;
         const auto length = static_cast<size_t>(line.next - line.begin);
-        if (csv_parse(&parser, bytes.data() + line.begin, length, onField, onRow, &reading) != length) {
+        if (csv_parse(&parser, bytes.data() + line.begin, length, fieldRead, rowRead, &reading) != length) {
             table.outOfMemory = true;
             csv_free(&parser);
             return table;
@@ -108,11 +118,11 @@ CsvTable readCsv(QByteArrayView bytes)
         // A line end closes a last line that has none; when it does not end
         // the row, a quote is still open.
         reading.rowEnded = false;
-        csv_parse(&parser, "\n", 1, onField, onRow, &reading);
+        csv_parse(&parser, "\n", 1, fieldRead, rowRead, &reading);
         if (!reading.rowEnded)
             table.unclosedQuoteLine = reading.rowLine;
     }
-    csv_fini(&parser, onField, onRow, &reading);
+    csv_fini(&parser, fieldRead, rowRead, &reading);
     csv_free(&parser);
     return table;
 }

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // A CSV file (RFC 4180) as the schedule import reads it, through libcsv:
@@ -31,11 +32,16 @@ struct CsvTable
     char separator = ';';
     bool utf8 = true;
     // The line of the row whose quoted field is still open at the end of the
-    // file (that field then holds the rest of the file); 0 when every quote
-    // closes.
+    // file (that field then holds the rest of the file, so it is the last
+    // row); 0 when every quote closes.
     int unclosedQuoteLine = 0;
     // libcsv ran out of memory: the rows read before that are kept.
     bool outOfMemory = false;
 };
 
 CsvTable readCsv(QByteArrayView bytes);
+
+// The same, handing each row to `onRow` as soon as it is read instead of
+// keeping it (the returned table has no rows), so that a long file is never
+// held a second time as cells.
+CsvTable readCsv(QByteArrayView bytes, const std::function<void(CsvRow &&)> &onRow);

@@ -41,7 +41,6 @@ Rota generateRota(const RotaPlan &plan, const ScheduleLayout &layout)
         row.record.Year = start.year();
         row.record.Month = start.month();
         row.record.Day = start.day();
-        row.dateText = DateKey(row.record);
         for (int place = 1; place <= plan.atOnce; ++place) {
             layout.dropName(row.record, place, plan.pharmacies[next]);
             next = (next + 1) % turns;

@@ -29,7 +29,7 @@ QString rowError(int line, const QString &reason)
 
 bool isBlank(const QString &cell)
 {
-    return cell.trimmed().isEmpty();
+    return std::all_of(cell.cbegin(), cell.cend(), [](QChar ch) { return ch.isSpace(); });
 }
 
 // The column of the header titled "dyżur własny", or -1.
@@ -84,6 +84,10 @@ void putOnPlace(ScheduleRow &row, int place, const QString &cell, const Schedule
     if (match.found == PharmacyIndex::WholeName || match.found == PharmacyIndex::FirstLine) {
         name = match.name;
     } else {
+        // Spaces at the end of a cell are nothing anyone sees in a table; the
+        // export never writes them.
+        while (name.endsWith(' '))
+            name.chop(1);
         name = Cp1250::toUpper(name);
         (match.found == PharmacyIndex::Ambiguous ? row.ambiguous : row.notOnList).append(place);
         if (textCut(name, layout))
@@ -97,9 +101,10 @@ ScheduleRow readRow(const CsvRow &csv, int ownColumn, const ScheduleLayout &layo
 {
     ScheduleRow row;
     row.line = csv.line;
-    row.dateText = csv.cells.front().trimmed();
 
-    const ScheduleDate date = readScheduleDate(row.dateText);
+    const ScheduleDate date = readScheduleDate(csv.cells.front());
+    if (date.kind != ScheduleDate::Valid)
+        row.dateText = csv.cells.front().trimmed();
     if (date.kind == ScheduleDate::NotADate) {
         row.error = rowError(row.line, row.dateText.isEmpty()
                                            ? QStringLiteral("brak daty")
@@ -158,38 +163,40 @@ ScheduleImport readScheduleCsv(QByteArrayView bytes, const QString &fileName, co
                                const PharmacyIndex &pharmacies)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
-    const CsvTable table = readCsv(bytes);
-    if (table.outOfMemory)
-        return {{}, QStringLiteral("Za mało pamięci, by odczytać plik %1.").arg(shownName)};
-    if (table.rows.empty())
-        return {{}, QStringLiteral("Plik %1 jest pusty.").arg(shownName)};
-
-    size_t first = 0;
-    int ownColumn = -1;
-    const CsvRow &top = table.rows.front();
-    if (readScheduleDate(top.cells.front()).kind == ScheduleDate::NotADate) {
-        first = 1;
-        ownColumn = ownDutyColumn(top.cells);
-    }
-
     ScheduleImport result;
-    result.rows.reserve(table.rows.size() - first);
-    for (size_t i = first; i < table.rows.size(); ++i) {
-        const CsvRow &csv = table.rows[i];
-        if (csv.line == table.unclosedQuoteLine) {
-            // Its last cell holds the rest of the file.
-            ScheduleRow row;
-            row.line = csv.line;
-            row.dateText = csv.cells.front().trimmed();
-            row.error = rowError(csv.line, QStringLiteral("cudzysłów otwarty w tym wierszu nie jest zamknięty"));
-            result.rows.push_back(row);
-            continue;
+    // At most a row a line: the rows are never moved while the file is read.
+    result.rows.reserve(size_t(std::max(bytes.count('\n'), bytes.count('\r')) + 1));
+    bool anyRow = false;
+    int ownColumn = -1;
+    QString lastDate;
+    const CsvTable table = readCsv(bytes, [&](CsvRow &&csv) {
+        lastDate = csv.cells.front();
+        if (!anyRow) {
+            anyRow = true;
+            if (readScheduleDate(csv.cells.front()).kind == ScheduleDate::NotADate) {
+                ownColumn = ownDutyColumn(csv.cells); // a header
+                return;
+            }
         }
         if (std::all_of(csv.cells.cbegin(), csv.cells.cend(), isBlank))
-            continue;
+            return;
         result.rows.push_back(readRow(csv, ownColumn, layout, pharmacies));
+    });
+    if (table.outOfMemory)
+        return {{}, QStringLiteral("Za mało pamięci, by odczytać plik %1.").arg(shownName)};
+    if (table.unclosedQuoteLine > 0) {
+        // That row's last cell holds the rest of the file: it is the last one.
+        if (result.rows.empty() || result.rows.back().line != table.unclosedQuoteLine)
+            result.rows.emplace_back();
+        ScheduleRow &open = result.rows.back();
+        open = ScheduleRow{};
+        open.line = table.unclosedQuoteLine;
+        open.dateText = lastDate.trimmed();
+        open.error = rowError(open.line, QStringLiteral("cudzysłów otwarty w tym wierszu nie jest zamknięty"));
     }
-    if (result.rows.empty())
+    if (!anyRow)
+        result.error = QStringLiteral("Plik %1 jest pusty.").arg(shownName);
+    else if (result.rows.empty())
         result.error = QStringLiteral("W pliku %1 nie ma żadnego dyżuru.").arg(shownName);
     return result;
 }

@@ -22,7 +22,8 @@
 // A cell goes onto its place exactly as a pharmacy name dropped there
 // (DropNameOnSlot): a cell that finds an entry of the pharmacy list
 // (PharmacyIndex) uses that entry's text; any other is used as typed,
-// upper-cased, and the row notes the place as not on the list. A line end
+// upper-cased, without the spaces at its end, and the row notes the place as
+// not on the list. A line end
 // inside a cell separates the pharmacy's two lines, as the name dialogs do.
 // A blank cell leaves its place empty; blank cells after the last filled one
 // are no places at all.

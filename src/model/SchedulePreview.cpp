@@ -20,6 +20,7 @@ std::vector<ScheduleRowState> classifyScheduleRows(const std::vector<ScheduleRow
     std::vector<ScheduleRowState> states;
     states.reserve(rows.size());
     QSet<QString> brought;
+    brought.reserve(qsizetype(rows.size()));
     for (const ScheduleRow &row : rows) {
         if (!row.ok()) {
             states.push_back(ScheduleRowState::Error);

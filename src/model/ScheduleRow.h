@@ -10,8 +10,10 @@
 // before it goes into the duty list: what the preview shows and what is added.
 struct ScheduleRow
 {
-    int line = 0;     // the file's line the row starts on; 0 for a generated row
-    QString dateText; // the date as the file writes it (trimmed)
+    int line = 0; // the file's line the row starts on; 0 for a generated row
+    // The date as the file writes it (trimmed), for a row whose date is
+    // wrong; a good row's date is the record's.
+    QString dateText;
     // The duty: its date, lines and own-duty flag, exactly as it will be
     // stored. Only meaningful when the row has no error.
     DutyRecord record;

@@ -1,15 +1,12 @@
 #include "model/PharmacyIndex.h"
 
+#include "support/FixtureDuty.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace {
-
-QByteArray padded(const QByteArray &first, const QByteArray &second = {})
-{
-    return first + QByteArray(20 - first.size(), ' ') + second;
-}
 
 const std::vector<QByteArray> kList = {
     padded("APTEKA POD LWEM", "UL. D\xA3UGA 5"),

@@ -1,17 +1,13 @@
 #include "model/RotaGenerator.h"
 
 #include "model/SchedulePreview.h"
+#include "support/FixtureDuty.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace {
-
-QByteArray padded(const QByteArray &first, const QByteArray &second)
-{
-    return first + QByteArray(20 - first.size(), ' ') + second;
-}
 
 const std::vector<QByteArray> kThree = {
     padded("APTEKA A", "UL. PIERWSZA 1"),

@@ -11,11 +11,6 @@
 
 namespace {
 
-QByteArray padded(const QByteArray &first, const QByteArray &second = {})
-{
-    return first + QByteArray(20 - first.size(), ' ') + second;
-}
-
 TEST(ScheduleCsv, WritesTheHeaderADutyPerRowAndOwnDuties)
 {
     DutyList list;

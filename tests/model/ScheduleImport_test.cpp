@@ -1,6 +1,7 @@
 #include "model/ScheduleImport.h"
 
 #include "support/FixtureDir.h"
+#include "support/FixtureDuty.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@
 #include <ostream>
 
 namespace {
-
-QByteArray padded(const QByteArray &first, const QByteArray &second = {})
-{
-    return first + QByteArray(20 - first.size(), ' ') + second;
-}
 
 const QByteArray kLion = padded("APTEKA POD LWEM", "UL. D\xA3UGA 5");
 const QByteArray kCentreMarket = padded("APTEKA CENTRUM", "RYNEK 1");
