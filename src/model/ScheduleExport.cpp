@@ -1,6 +1,7 @@
 #include "model/ScheduleExport.h"
 
 #include "model/Cp1250.h"
+#include "model/DateEntry.h"
 #include "model/NameLayout.h"
 #include "model/SafeFile.h"
 
@@ -68,12 +69,13 @@ QByteArray scheduleCsv(const DutyList &list, const ScheduleLayout &layout)
         out += ";apteka " + QByteArray::number(p);
     out += ";" + QStringLiteral("dyżur własny").toUtf8() + "\r\n";
     for (int i = 0; i < list.count(); ++i) {
-        out += list.key(i).toUtf8();
+        const DutyRecord &record = list.record(i);
+        out += FormatDateText({record.Year, record.Month, record.Day}).toUtf8();
         for (int p = 0; p < columns; ++p) {
             out += ';';
             appendCell(out, cells[size_t(i)][size_t(p)]);
         }
-        out += list.record(i).OwnDuty != 0 ? ";tak\r\n" : ";\r\n";
+        out += record.OwnDuty != 0 ? ";tak\r\n" : ";\r\n";
     }
     return out;
 }

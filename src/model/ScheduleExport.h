@@ -14,7 +14,8 @@
 // The header row is "data;apteka 1;…;apteka N;dyżur własny". N is the number
 // of places of the slot layout, or more when a duty has text on places beyond
 // it (a duty made under a larger layout): no line of any duty is left out.
-// Then one row per duty in list order (by date): the date as "RRRR-MM-DD";
+// Then one row per duty in list order (by date): the date as "RRRR-MM-DD"
+// (a year below 1000 with zeros in front, where the list's key has blanks);
 // each place's lines joined as the name dialogs compose a name (the first
 // line padded with spaces to 20 characters, then the second), trailing spaces
 // removed, so that the import puts them back as a dropped name; "tak" in the

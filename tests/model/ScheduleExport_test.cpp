@@ -44,6 +44,19 @@ TEST(ScheduleCsv, HasAColumnForEveryPlaceAnyDutyFills)
               "\xEF\xBB\xBF" "data;apteka 1;apteka 2;apteka 3;dy\xC5\xBCur w\xC5\x82" "asny\r\n");
 }
 
+// The list's key of such a year has a blank (" 227-01-01"), which no date
+// form reads.
+TEST(ScheduleCsv, WritesAYearBelow1000WithFourDigits)
+{
+    DutyList list;
+    list.assign({makeDuty(227, 1, 1, "A")});
+    const QByteArray csv = scheduleCsv(list, ScheduleLayout{2, 2, 0});
+    EXPECT_TRUE(csv.endsWith("\r\n0227-01-01;A;;\r\n")) << csv.constData();
+    const ScheduleImport back = readScheduleCsv(csv, QString(), ScheduleLayout{2, 2, 0}, PharmacyIndex());
+    ASSERT_EQ(back.rows.size(), 1u);
+    EXPECT_EQ(back.rows[0].record.Year, 227);
+}
+
 // Names of every kind a pharmacy list holds, dropped onto places as the
 // window would, on each board kind; and own-duty texts.
 const std::vector<QByteArray> kNames = {
