@@ -6,6 +6,7 @@
 #include "model/SchedulePreview.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -51,70 +52,36 @@ QString cellFor(int i)
     }
 }
 
-// A schedule of `rows` daily duties of two pharmacies each, UTF-8 with a
-// byte order mark, made once per size.
-const QByteArray &scheduleFile(int rows)
+// A schedule file of `rows` daily duties of two pharmacies each, UTF-8 with
+// a byte order mark, made once per size in a folder that lives as long as
+// the program.
+const QString &scheduleFile(int rows)
 {
-    static std::map<int, QByteArray> files;
-    QByteArray &bytes = files[rows];
-    if (bytes.isEmpty()) {
+    static QTemporaryDir dir;
+    static std::map<int, QString> paths;
+    QString &path = paths[rows];
+    if (path.isEmpty()) {
         QString text = QStringLiteral("\uFEFFdata;apteka 1;apteka 2;dyżur własny\r\n");
         const QDate first(2030, 1, 1);
         for (int i = 0; i < rows; ++i)
             text += first.addDays(i).toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(';') + cellFor(2 * i)
                 + QLatin1Char(';') + cellFor(2 * i + 1) + QLatin1String(";\r\n");
-        bytes = text.toUtf8();
+        path = dir.filePath(QStringLiteral("harmonogram-%1.csv").arg(rows));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+            path.clear();
     }
-    return bytes;
+    return path;
 }
 
-// A duty list holding every other date of the schedule, so that the preview
-// finds both new and known dates.
-void fillDutyList(DutyList &list, int rows)
+// The duty list of the schedule's dates from 2030-01-01, one date in every
+// `step` (a list of every other date lets the preview find both new and
+// known dates), with two pharmacies each.
+void fillDutyList(DutyList &list, int rows, int step)
 {
     std::vector<DutyRecord> records;
     const QDate first(2030, 1, 1);
-    for (int i = 0; i < rows; i += 2) {
-        const QDate date = first.addDays(i);
-        DutyRecord record;
-        record.Year = date.year();
-        record.Month = date.month();
-        record.Day = date.day();
-        kLayout.dropName(record, 1, pharmacyNames()[size_t(i % kPharmacies)]);
-        records.push_back(record);
-    }
-    list.assign(std::move(records));
-}
-
-// Import and preview: the index of the pharmacy list, the file into rows,
-// the rows against the duty list.
-void BM_ImportSchedulePreview(benchmark::State &state)
-{
-    const int rows = int(state.range(0));
-    const QByteArray &bytes = scheduleFile(rows);
-    DutyList list;
-    fillDutyList(list, rows);
-    for (auto _ : state) {
-        const PharmacyIndex index(pharmacyNames());
-        const ScheduleImport imported = readScheduleCsv(bytes, QStringLiteral("harmonogram.csv"), kLayout, index);
-        if (imported.rows.size() != size_t(rows)) {
-            state.SkipWithError("the schedule did not read whole");
-            break;
-        }
-        benchmark::DoNotOptimize(classifyScheduleRows(imported.rows, list, false));
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-    state.SetComplexityN(rows);
-}
-
-// "Eksportuj harmonogram": the whole list written safely (synced, renamed).
-void BM_ExportSchedule(benchmark::State &state)
-{
-    const int rows = int(state.range(0));
-    DutyList list;
-    std::vector<DutyRecord> records;
-    const QDate first(2030, 1, 1);
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < rows; i += step) {
         const QDate date = first.addDays(i);
         DutyRecord record;
         record.Year = date.year();
@@ -125,6 +92,34 @@ void BM_ExportSchedule(benchmark::State &state)
         records.push_back(record);
     }
     list.assign(std::move(records));
+}
+
+// Import and preview: the index of the pharmacy list, the file read into
+// rows, the rows against the duty list.
+void BM_ImportSchedulePreview(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    const QString &path = scheduleFile(rows);
+    DutyList list;
+    fillDutyList(list, rows, 2);
+    for (auto _ : state) {
+        const PharmacyIndex index(pharmacyNames());
+        const ScheduleImport imported = importScheduleFile(path, kLayout, index);
+        if (imported.rows.size() != size_t(rows)) {
+            state.SkipWithError("the schedule did not read whole");
+            break;
+        }
+        benchmark::DoNotOptimize(classifyScheduleRows(imported.rows, list, false));
+    }
+    state.SetComplexityN(rows);
+}
+
+// "Eksportuj harmonogram": the whole list written safely (synced, renamed).
+void BM_ExportSchedule(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    DutyList list;
+    fillDutyList(list, rows, 1);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("harmonogram.csv"));
     for (auto _ : state) {
