@@ -12,6 +12,44 @@ bool keyLess(const QString &a, const QString &b)
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
+// Whether the list holds a key, for keys asked in mostly ascending order (a
+// schedule is written by date): the search starts where the last one ended
+// and widens step by step, so a schedule in date order walks the list once
+// instead of searching all of it for every row.
+class KeyFinder
+{
+public:
+    explicit KeyFinder(const std::vector<QString> &keys)
+        : m_keys(keys)
+    {
+    }
+
+    bool contains(const QString &key)
+    {
+        const auto begin = m_keys.begin();
+        size_t low = 0;
+        size_t high = m_keys.size();
+        if (m_at < m_keys.size() && !keyLess(key, m_keys[m_at])) {
+            low = m_at;
+            size_t step = 1;
+            while (low + step < m_keys.size() && !keyLess(key, m_keys[low + step])) {
+                low += step;
+                step *= 2;
+            }
+            high = std::min(m_keys.size(), low + step + 1);
+        } else if (m_at > 0) {
+            high = m_at;
+        }
+        const auto found = std::lower_bound(begin + std::ptrdiff_t(low), begin + std::ptrdiff_t(high), key, keyLess);
+        m_at = size_t(found - begin);
+        return found != m_keys.end() && *found == key;
+    }
+
+private:
+    const std::vector<QString> &m_keys;
+    size_t m_at = 0;
+};
+
 } // namespace
 
 std::vector<ScheduleRowState> classifyScheduleRows(const std::vector<ScheduleRow> &rows, const DutyList &list,
@@ -19,6 +57,7 @@ std::vector<ScheduleRowState> classifyScheduleRows(const std::vector<ScheduleRow
 {
     std::vector<ScheduleRowState> states;
     states.reserve(rows.size());
+    KeyFinder listed(list.keys());
     QSet<QString> brought;
     brought.reserve(qsizetype(rows.size()));
     for (const ScheduleRow &row : rows) {
@@ -27,7 +66,7 @@ std::vector<ScheduleRowState> classifyScheduleRows(const std::vector<ScheduleRow
             continue;
         }
         const QString key = DateKey(row.record);
-        if (list.indexOf(key) < 0 && !brought.contains(key)) {
+        if (!listed.contains(key) && !brought.contains(key)) {
             states.push_back(ScheduleRowState::New);
             brought.insert(key);
         } else if (replaceExisting) {
