@@ -53,6 +53,33 @@ TEST(ClassifyScheduleRows, KnownDatesAreSkippedOrReplace)
                                   State::New}));
 }
 
+// Dates are looked up from where the previous row's date was found: rows in
+// date order, in reverse and jumping about must all find what the list holds.
+TEST(ClassifyScheduleRows, FindsKnownDatesInAnyOrder)
+{
+    DutyList list;
+    std::vector<DutyRecord> records;
+    for (int day = 1; day <= 200; day += 2)
+        records.push_back(makeDuty(2027, 1 + (day - 1) / 28, 1 + (day - 1) % 28));
+    list.assign(records);
+
+    std::vector<ScheduleRow> rows;
+    for (int day = 1; day <= 200; ++day)
+        rows.push_back(goodRow(2027, 1 + (day - 1) / 28, 1 + (day - 1) % 28, "X"));
+    std::vector<ScheduleRow> reversed(rows.rbegin(), rows.rend());
+    std::vector<ScheduleRow> jumping;
+    for (size_t i = 0; i < rows.size(); ++i)
+        jumping.push_back(rows[(i * 37) % rows.size()]);
+
+    for (const std::vector<ScheduleRow> *order : {&rows, &reversed, &jumping}) {
+        const std::vector<State> states = classifyScheduleRows(*order, list, false);
+        for (size_t i = 0; i < order->size(); ++i) {
+            const bool listed = list.indexOf(DateKey((*order)[i].record)) >= 0;
+            EXPECT_EQ(states[i], listed ? State::Skipped : State::New) << DateKey((*order)[i].record).toStdString();
+        }
+    }
+}
+
 TEST(ScheduleRowStateText, IsWhatThePreviewShows)
 {
     const ScheduleRow good = goodRow(2027, 1, 1, "A");
