@@ -58,6 +58,15 @@ void BenchSummary::Finalize()
             line(what.c_str(), read / load, "", true);
         }
     }
+    const double importTen = ms("BM_ImportSchedulePreview/3650/real_time");
+    const double importHundred = ms("BM_ImportSchedulePreview/36500/real_time");
+    line("Schedule import and preview, 3,650 rows, 1,000 pharmacies (ms)", importTen, "limit 100",
+         importTen <= 100.0);
+    if (importTen > 0 && importHundred > 0)
+        line("Schedule import and preview: 36,500 rows / 3,650 (x)", importHundred / importTen, "limit 12",
+             importHundred / importTen <= 12.0);
+    const double exportTen = ms("BM_ExportSchedule/3650/real_time");
+    line("Schedule export, 3,650 duties (ms)", exportTen, "limit 50", exportTen <= 50.0);
     const double empty = ms("BM_MainWindowStartup/0/0/real_time");
     const double full = ms("BM_MainWindowStartup/10000/1000/real_time");
     if (empty > 0 && full > 0)

@@ -3,9 +3,10 @@
 # only those that are missing (apt is not touched when everything is there).
 set -eu
 
-# The program and its tests; the sanitizer build uses g++'s own runtimes.
-# libqt6sql6-sqlite is the SQLite driver of Qt Sql (the send log), a plugin
-# that qt6-base-dev's headers and libraries do not bring.
+# The program and its tests (libcsv reads schedule files); the sanitizer
+# build uses g++'s own runtimes. libqt6sql6-sqlite is the SQLite driver of Qt
+# Sql (the send log), a plugin that qt6-base-dev's headers and libraries do
+# not bring.
 PACKAGES="
 cmake
 ninja-build
@@ -18,6 +19,7 @@ qt6-qpa-plugins
 libqt6sql6-sqlite
 libgtest-dev
 libgmock-dev
+libcsv-dev
 fonts-liberation2
 fonts-dejavu-core
 "
