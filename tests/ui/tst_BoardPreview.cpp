@@ -154,7 +154,7 @@ void TestBoardPreview::menuItemOpensAndClosesThePreview()
     GUI_FIND(QMenu, menu, &window, QStringLiteral("dutyMenu"));
     GUI_FIND(QAction, item, &window, QStringLiteral("boardPreviewAction"));
     QVERIFY(menu->actions().contains(item));
-    QCOMPARE(item->text(), QStringLiteral("Podgląd tablicy"));
+    QCOMPARE(item->text(), QStringLiteral("&Podgląd tablicy"));
     QVERIFY(item->isCheckable());
     QVERIFY(!item->isChecked());
     BoardPreviewWindow *shown = preview();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTimer>
@@ -36,6 +37,7 @@ private slots:
     void menuItems_data();
     void menuItems();
     void menuOrderAndRadioGroups();
+    void everyMenuItemHasAnAcceleratorOfItsOwn();
     void buttonsAndLabels_data();
     void buttonsAndLabels();
     void fieldsListsAndSlots();
@@ -92,38 +94,64 @@ void TestMainWindow::menuItems_data()
     QTest::addColumn<QString>("shortcut");
 
     const QList<std::array<const char *, 3>> items = {
-        {"dutyMenu", "Dyżur", ""},
-        {"saveListAction", "Zapisz Listę", "Ctrl+S"},
-        {"clearDutyAction", "Wyczyść Dyżur", ""},
-        {"addDutyAction", "Dodaj do listy", "Ins"},
-        {"deleteDutyAction", "Usuń Dyżur", "Del"},
-        {"exitAction", "Wyjście", ""},
-        {"pharmacyMenu", "Apteki", ""},
-        {"addPharmacyAction", "Dodaj Aptekę", "Ctrl+N"},
-        {"editPharmacyAction", "Modyfikuj Aptekę", "Ctrl+M"},
-        {"deletePharmacyAction", "Usuń Aptekę", "Ctrl+U"},
-        {"highlightDateAction", "Podświetl Datę", "Ctrl+D"},
-        {"ownDutyTextAction", "Własny dyżur", ""},
-        {"simulationAction", "Symulacja", ""},
-        {"settingsMenu", "Ustawienia", ""},
-        {"oneLinePerPharmacyAction", "1 linia na aptekę", ""},
-        {"twoLinesPerPharmacyAction", "2 linie na aptekę", ""},
-        {"onePharmacyAction", "1 apteka", ""},
-        {"twoPharmaciesAction", "2 apteki", ""},
-        {"threePharmaciesAction", "3 apteki", ""},
-        {"fourPharmaciesAction", "4 apteki", ""},
-        {"fivePharmaciesAction", "5 aptek", ""},
-        {"sixPharmaciesAction", "6 aptek", ""},
-        {"sevenPharmaciesAction", "7 aptek", ""},
-        {"eightPharmaciesAction", "8 aptek", ""},
-        {"advancedSettingsAction", "Zaawansowane", ""},
-        {"helpMenu", "Pomoc", ""},
-        {"showHintsAction", "Pokazuj podpowiedzi", ""},
-        {"aboutAction", "O programie", ""},
+        {"dutyMenu", "&Dyżur", ""},
+        {"saveListAction", "&Zapisz Listę", "Ctrl+S"},
+        {"clearDutyAction", "&Wyczyść Dyżur", ""},
+        {"addDutyAction", "&Dodaj do listy", "Ins"},
+        {"deleteDutyAction", "&Usuń Dyżur", "Del"},
+        {"exitAction", "Wyjś&cie", ""},
+        {"pharmacyMenu", "&Apteki", ""},
+        {"addPharmacyAction", "&Dodaj Aptekę", "Ctrl+N"},
+        {"editPharmacyAction", "&Modyfikuj Aptekę", "Ctrl+M"},
+        {"deletePharmacyAction", "&Usuń Aptekę", "Ctrl+U"},
+        {"highlightDateAction", "&Podświetl Datę", "Ctrl+D"},
+        {"ownDutyTextAction", "&Własny dyżur", ""},
+        {"simulationAction", "&Symulacja", ""},
+        {"settingsMenu", "&Ustawienia", ""},
+        {"oneLinePerPharmacyAction", "1 &linia na aptekę", ""},
+        {"twoLinesPerPharmacyAction", "2 li&nie na aptekę", ""},
+        {"onePharmacyAction", "&1 apteka", ""},
+        {"twoPharmaciesAction", "&2 apteki", ""},
+        {"threePharmaciesAction", "&3 apteki", ""},
+        {"fourPharmaciesAction", "&4 apteki", ""},
+        {"fivePharmaciesAction", "&5 aptek", ""},
+        {"sixPharmaciesAction", "&6 aptek", ""},
+        {"sevenPharmaciesAction", "&7 aptek", ""},
+        {"eightPharmaciesAction", "&8 aptek", ""},
+        {"advancedSettingsAction", "&Zaawansowane", ""},
+        {"helpMenu", "Pomo&c", ""},
+        {"showHintsAction", "&Pokazuj podpowiedzi", ""},
+        {"aboutAction", "&O programie", ""},
     };
     for (const auto &[name, caption, shortcut] : items)
         QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption)
                             << QString::fromUtf8(shortcut);
+}
+
+// The whole program can be used from the keyboard: Alt and a menu's letter
+// opens it, the item's letter runs the item. Within one menu (and among the
+// menus) no two entries share a letter, or the letter would only move the
+// selection between them.
+void TestMainWindow::everyMenuItemHasAnAcceleratorOfItsOwn()
+{
+    const auto accelerator = [](const QString &text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    const auto checkUnique = [&](const QList<QAction *> &actions, const QString &where) {
+        QSet<QChar> taken;
+        for (const QAction *action : actions) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QChar letter = accelerator(action->text());
+            QVERIFY2(!letter.isNull(), qPrintable(where + QStringLiteral(": ") + action->text()));
+            QVERIFY2(!taken.contains(letter), qPrintable(where + QStringLiteral(": ") + action->text()));
+            taken.insert(letter);
+        }
+    };
+    checkUnique(m_window->menuBar()->actions(), QStringLiteral("menu bar"));
+    for (const QAction *menuAction : m_window->menuBar()->actions())
+        checkUnique(menuAction->menu()->actions(), menuAction->text());
 }
 
 void TestMainWindow::menuItems()
