@@ -24,7 +24,7 @@ FileResult parseDutyList(QByteArrayView bytes, std::vector<DutyRecord> &records)
         records.push_back(decodeDutyRecord(bytes.sliced(i * DutyRecordSize, DutyRecordSize)));
 
     if (bytes.size() % DutyRecordSize != 0)
-        return FileResult::failure(QStringLiteral("Read beyond end of file"));
+        return FileResult::cutShort(QStringLiteral("Read beyond end of file"));
     return FileResult::success();
 }
 

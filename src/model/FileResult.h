@@ -17,6 +17,10 @@ struct [[nodiscard]] FileResult
     // but cannot be read (a missing pharmacy list is an empty list).
     bool missing = false;
 
+    // Set together with `error` when the file was read but ends in a piece
+    // too short to be a whole record: everything before that piece was read.
+    bool incomplete = false;
+
     // A second line for the user, in Polish: which file, where, why, and what
     // to do (see FileAdvice.h). May be empty.
     QString advice;
@@ -29,9 +33,10 @@ struct [[nodiscard]] FileResult
     static FileResult success() { return {}; }
     static FileResult failure(const QString &error, const QString &advice = QString())
     {
-        return {error, false, advice};
+        return {error, false, false, advice};
     }
-    static FileResult notFound(const QString &error) { return {error, true, QString()}; }
+    static FileResult notFound(const QString &error) { return {error, true, false, QString()}; }
+    static FileResult cutShort(const QString &error) { return {error, false, true, QString()}; }
 };
 
 // An error text that names a file: "<message> <path>", the path in the

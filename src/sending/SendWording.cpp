@@ -1,20 +1,12 @@
 #include "sending/SendWording.h"
 
+#include "model/PolishPlural.h"
+
 #include <algorithm>
 
 QString lineCountText(int count)
 {
-    // Polish plural: 1 linia; 2-4, 22-24 ... linie, but 12-14 linii; else linii.
-    const int lastDigit = count % 10;
-    const int lastTwo = count % 100;
-    QString noun;
-    if (count == 1)
-        noun = QStringLiteral("linia");
-    else if (lastDigit >= 2 && lastDigit <= 4 && (lastTwo < 12 || lastTwo > 14))
-        noun = QStringLiteral("linie");
-    else
-        noun = QStringLiteral("linii");
-    return QString::number(count) + u' ' + noun;
+    return polishCount(count, QStringLiteral("linia"), QStringLiteral("linie"), QStringLiteral("linii"));
 }
 
 QString jobResultText(int lines, int failedLines)

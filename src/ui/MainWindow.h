@@ -228,6 +228,9 @@ private:
     void connectOptionHandlers();
     void connectPreviewHandlers();
 
+    // Loads lista.dyz at start-up, keeping a damaged file aside.
+    void loadDuties();
+
     // Writes a normalised or stepped date into the date field, or reports why
     // the text was not a date. An empty field stays empty.
     void showDateResult(const DateResult &result);

@@ -6,8 +6,10 @@
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
 #include "model/DutyListFile.h"
+#include "model/FileAside.h"
 #include "model/PharmacyList.h"
 #include "model/PharmacyListFile.h"
+#include "model/PolishPlural.h"
 #include "model/SendTime.h"
 #include "model/SlotLayout.h"
 #include "model/TodaysDuty.h"
@@ -46,7 +48,70 @@ QString NotOverwrittenMessage(const QString &what, const QString &path)
         .arg(what, QDir::toNativeSeparators(path));
 }
 
+// The start-up message about a duty list that ends in a piece shorter than a
+// record, kept aside as `copy`: what was read, what was left out, where the
+// whole file is.
+QString DamagedListKeptAsideMessage(const FileResult &loaded, const QString &path, int wholeDuties,
+                                    const QString &copy)
+{
+    return loaded.error + u'\n'
+           + QStringLiteral("Lista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano %2, "
+                            "niepełny koniec pliku pominięto. Cały plik skopiowano bez zmian do %3; "
+                            "zapisanie listy zastąpi uszkodzony plik.")
+                 .arg(QDir::toNativeSeparators(path),
+                      polishCount(wholeDuties, QStringLiteral("pełny dyżur"),
+                                  QStringLiteral("pełne dyżury"), QStringLiteral("pełnych dyżurów")),
+                      QDir::toNativeSeparators(copy));
+}
+
+// The same when the copy could not be made: the file is then never written
+// over in this run.
+QString DamagedListNotCopiedMessage(const FileResult &loaded, const QString &path, int wholeDuties,
+                                    const FileResult &copy)
+{
+    return loaded.error + u'\n'
+           + QStringLiteral("Lista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano %2, ale "
+                            "kopii uszkodzonego pliku nie udało się zrobić, więc program nie "
+                            "zapisze listy aż do następnego uruchomienia. ")
+                 .arg(QDir::toNativeSeparators(path),
+                      polishCount(wholeDuties, QStringLiteral("pełny dyżur"),
+                                  QStringLiteral("pełne dyżury"), QStringLiteral("pełnych dyżurów")))
+           + (copy.advice.isEmpty() ? copy.error : copy.advice);
+}
+
 } // namespace
+
+// Loads lista.dyz. A file that does not exist yet (a new installation) is an
+// empty list. One that ends in a piece shorter than a record (a copy cut off,
+// a disk that failed) gives its whole duties; the whole file is first kept
+// aside byte for byte, so the list can be saved again without losing
+// anything. One that cannot be read, or cannot be kept aside, is reported and
+// never written over in this run.
+void MainWindow::loadDuties()
+{
+    const QString path = listPath(kDutyFileName);
+    std::vector<DutyRecord> records;
+    const FileResult duties = loadDutyList(path, records);
+    const int wholeDuties = int(records.size());
+    m_dutyList->assign(std::move(records)); // the whole records read before a failure
+    if (duties.ok() || duties.missing) {
+        m_listSaved = true;
+        return;
+    }
+    if (duties.incomplete) {
+        const AsideResult aside = copyAside(path);
+        if (aside.result.ok()) {
+            m_listSaved = true;
+            showError(DamagedListKeptAsideMessage(duties, path, wholeDuties, aside.asidePath));
+            return;
+        }
+        m_dutyFileUnreadable = true;
+        showError(DamagedListNotCopiedMessage(duties, path, wholeDuties, aside.result));
+        return;
+    }
+    m_dutyFileUnreadable = true;
+    showError(duties.text());
+}
 
 void MainWindow::connectStartupHandlers()
 {
@@ -74,7 +139,7 @@ bool MainWindow::writeSetting(const char *section, const char *key, qint32 value
 {
     const FileResult result = m_ini.writeInteger(section, key, value);
     if (!result.ok())
-        showError(result.error);
+        showError(result.text());
     return result.ok();
 }
 
@@ -119,18 +184,10 @@ void MainWindow::startUp()
         m_pharmacyList->assign(std::move(names));
     } else {
         m_pharmacyFileUnreadable = true;
-        showError(pharmacies.error);
+        showError(pharmacies.text());
     }
 
-    std::vector<DutyRecord> records;
-    const FileResult duties = loadDutyList(listPath(kDutyFileName), records);
-    m_dutyList->assign(std::move(records)); // the whole records read before a failure
-    if (duties.ok() || duties.missing) {
-        m_listSaved = true;
-    } else {
-        m_dutyFileUnreadable = true;
-        showError(duties.error);
-    }
+    loadDuties();
 
     QString timeError;
     ui->sendTimeEdit->setText(SetTimeText(m_settings.SendHour, m_settings.SendMinute, &timeError));
@@ -216,7 +273,7 @@ bool MainWindow::saveList()
     }
     const FileResult result = saveDutyList(path, *m_dutyList);
     if (!result.ok()) {
-        showError(result.error);
+        showError(result.text());
         return false;
     }
     m_listSaved = true;
@@ -291,5 +348,5 @@ void MainWindow::shutDown()
     }
     const FileResult saved = savePharmacyList(path, m_pharmacyList->names());
     if (!saved.ok())
-        showError(saved.error);
+        showError(saved.text());
 }

@@ -7,6 +7,7 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/DutyList.h"
+#include "model/DutyListFile.h"
 #include "model/IniFile.h"
 #include "model/PharmacyList.h"
 #include "ui/Hint.h"
@@ -21,6 +22,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using GuiTest::Program;
 
@@ -109,7 +113,9 @@ private slots:
     void shutdownStoresSendTimeAndPharmacyList();
     void missingPharmacyListIsCreatedEmptyAtShutdown();
     void unreadablePharmacyListIsNeverOverwritten();
-    void shortDutyFileLoadsWholeRecordsAndIsNeverOverwritten();
+    void damagedDutyFileIsKeptAsideAndTheWorkGoesOn();
+    void earlierCopyOfADamagedListIsNotOverwritten();
+    void damagedDutyFileThatCannotBeCopiedIsNeverOverwritten();
     void failedSaveKeepsTheWindowOpen();
 };
 
@@ -424,6 +430,10 @@ void TestStartup::unreadablePharmacyListIsNeverOverwritten()
     const QStringList errors = GuiTest::closeErrorBoxes();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.front().startsWith(QStringLiteral("Cannot open file ")), qPrintable(errors.front()));
+    // Under the error: which file, and why.
+    QVERIFY2(errors.front().contains(QStringLiteral("\nLista aptek (lista.apt) w folderze ")), qPrintable(errors.front()));
+    QVERIFY2(errors.front().endsWith(QStringLiteral(": w miejscu pliku jest folder. Przenieś go albo zmień jego nazwę.")),
+             qPrintable(errors.front()));
     // The other steps still ran.
     QCOMPARE(window.dutyList().count(), 3);
     QCOMPARE(dateText(window), QStringLiteral("2024-02-15"));
@@ -439,17 +449,103 @@ void TestStartup::unreadablePharmacyListIsNeverOverwritten()
     QVERIFY(QFileInfo(program.path(QStringLiteral("lista.apt"))).isDir());
 }
 
-void TestStartup::shortDutyFileLoadsWholeRecordsAndIsNeverOverwritten()
+namespace {
+
+// Two whole duties and a piece of a third: what a copy cut off or a failing
+// disk leaves.
+QByteArray damagedDutyFile()
+{
+    return dutyFileOf({makeDuty(2024, 2, 1, "A"), makeDuty(2024, 1, 1, "B")}) + QByteArray(10, 'x');
+}
+
+// The start-up message about a damaged list kept aside as `copy`.
+QString keptAsideMessage(const Program &program, const QString &copy)
+{
+    return QStringLiteral("Read beyond end of file.\nLista dyżurów (%1) kończy się niepełnym dyżurem. "
+                          "Wczytano 2 pełne dyżury, niepełny koniec pliku pominięto. Cały plik "
+                          "skopiowano bez zmian do %2; zapisanie listy zastąpi uszkodzony plik.")
+        .arg(QDir::toNativeSeparators(program.path(QStringLiteral("lista.dyz"))),
+             QDir::toNativeSeparators(program.path(copy)));
+}
+
+} // namespace
+
+// A duty list cut short is copied aside whole, and from then on the list is
+// an ordinary one: no question at closing without a change, and a duty
+// added afterwards is saved with the whole duties read.
+void TestStartup::damagedDutyFileIsKeptAsideAndTheWorkGoesOn()
 {
     Program program;
-    QByteArray bytes = dutyFileOf({makeDuty(2024, 2, 1, "A"), makeDuty(2024, 1, 1, "B")});
-    bytes += QByteArray(10, 'x');
+    const QByteArray bytes = damagedDutyFile();
     program.writeFile(QStringLiteral("lista.dyz"), bytes);
     MainWindow &window = program.start();
 
-    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"Read beyond end of file."});
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{keptAsideMessage(program, "lista.dyz.uszkodzony")});
+    QCOMPARE(program.read(QStringLiteral("lista.dyz.uszkodzony")), bytes);
+    QCOMPARE(keys(window), (QStringList{"2024-01-01", "2024-02-01"}));
+    QVERIFY(window.isListSaved());
+
+    window.lineSlot(1)->setText(QStringLiteral("NOWA"));
+    window.findChild<MaskEdit *>(QStringLiteral("startDateEdit"))->setText(QStringLiteral("2024-03-01"));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton")));
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList());
+
+    std::vector<DutyRecord> saved;
+    QVERIFY(loadDutyList(program.path(QStringLiteral("lista.dyz")), saved).ok());
+    QCOMPARE(saved.size(), size_t(3));
+    QCOMPARE(saved[0].line(1), QByteArray("B"));
+    QCOMPARE(saved[1].line(1), QByteArray("A"));
+    QCOMPARE(saved[2].line(1), QByteArray("NOWA"));
+    QCOMPARE(program.read(QStringLiteral("lista.dyz.uszkodzony")), bytes);
+    QVERIFY(program.close()); // saved: no question
+}
+
+// An earlier copy is never overwritten: the next one takes the next name.
+void TestStartup::earlierCopyOfADamagedListIsNotOverwritten()
+{
+    Program program;
+    program.writeFile(QStringLiteral("lista.dyz.uszkodzony"), "an earlier copy");
+    const QByteArray bytes = damagedDutyFile();
+    program.writeFile(QStringLiteral("lista.dyz"), bytes);
+    program.start();
+
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{keptAsideMessage(program, "lista.dyz.uszkodzony-2")});
+    QCOMPARE(program.read(QStringLiteral("lista.dyz.uszkodzony")), QByteArray("an earlier copy"));
+    QCOMPARE(program.read(QStringLiteral("lista.dyz.uszkodzony-2")), bytes);
+}
+
+// Without a copy the damaged file is the only place its last bytes are in:
+// the list is then never written over in this run.
+void TestStartup::damagedDutyFileThatCannotBeCopiedIsNeverOverwritten()
+{
+    Program program;
+    const QByteArray bytes = damagedDutyFile();
+    program.writeFile(QStringLiteral("lista.dyz"), bytes);
+    // Writes beyond 300 bytes fail, as on a full disk: the settings file
+    // still fits, a copy of the list does not.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original {};
+    ::getrlimit(RLIMIT_FSIZE, &original);
+    rlimit limited = original;
+    limited.rlim_cur = 300;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    MainWindow &window = program.start();
+    ::setrlimit(RLIMIT_FSIZE, &original);
+
+    const QStringList errors = GuiTest::closeErrorBoxes();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().startsWith(QStringLiteral(
+                 "Read beyond end of file.\nLista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano 2 "
+                 "pełne dyżury, ale kopii uszkodzonego pliku nie udało się zrobić, więc program nie "
+                 "zapisze listy aż do następnego uruchomienia. ")
+                                                  .arg(QDir::toNativeSeparators(
+                                                      program.path(QStringLiteral("lista.dyz"))))),
+             qPrintable(errors.front()));
     QCOMPARE(keys(window), (QStringList{"2024-01-01", "2024-02-01"}));
     QVERIFY(!window.isListSaved());
+    QCOMPARE(QDir(program.path(QString())).entryList({QStringLiteral("lista.dyz*")}, QDir::Files),
+             QStringList{"lista.dyz"});
 
     QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton"))); // "Zapisz listę"
     const QStringList refused = GuiTest::closeErrorBoxes();
@@ -481,6 +577,8 @@ void TestStartup::failedSaveKeepsTheWindowOpen()
     const QStringList errors = GuiTest::closeErrorBoxes();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.front().contains(QStringLiteral("lista.dyz")), qPrintable(errors.front()));
+    QVERIFY2(errors.front().endsWith(QStringLiteral(": w miejscu pliku jest folder. Przenieś go albo zmień jego nazwę.")),
+             qPrintable(errors.front()));
     QVERIFY(!window.isListSaved());
     QVERIFY(window.isVisible());
 }
