@@ -1,5 +1,7 @@
 #include "sending/Transmission.h"
 
+#include "board/PortAdvice.h"
+
 #include "board/Frame.h"
 #include "board/PortName.h"
 
@@ -57,7 +59,8 @@ void Transmission::sendNextFrame()
     ++m_job.nextLine;
 
     m_frameOnLine = true;
-    m_port.writeFrame(BoardPortDevice(settings.PortNumber, settings.PortDevice), frame);
+    m_deviceOnLine = BoardPortDevice(settings.PortNumber, settings.PortDevice);
+    m_port.writeFrame(m_deviceOnLine, frame);
 }
 
 void Transmission::onFrameWritten(const PortError &error)
@@ -67,7 +70,7 @@ void Transmission::onFrameWritten(const PortError &error)
     m_frameOnLine = false;
     const bool tickWaiting = std::exchange(m_tickWaiting, false);
     if (!error.ok())
-        emit frameFailed(error.message);
+        emit frameFailed(error.message, portAdvice(error.problem, m_deviceOnLine));
     if (tickWaiting)
         sendNextFrame();
 }

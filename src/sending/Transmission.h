@@ -59,8 +59,10 @@ public slots:
 signals:
     // nextLine * 100 / lineCount of the frame being sent: 0..100.
     void progressChanged(int percent);
-    // One frame failed, with the text for the user; the job goes on.
-    void frameFailed(const QString &message);
+    // One frame failed, with the error (PortError::message) and, for a
+    // trouble the user can mend, what to do about it in Polish (naming the
+    // device tried; see PortAdvice.h), else an empty advice. The job goes on.
+    void frameFailed(const QString &message, const QString &advice);
     // The job is over: the pace timer is stopped and every frame is out.
     void finished();
 
@@ -73,5 +75,6 @@ private:
     SendJob m_job;
     QTimer *m_paceTimer;
     bool m_frameOnLine = false;
+    QString m_deviceOnLine; // where the frame on the line goes
     bool m_tickWaiting = false;
 };

@@ -83,7 +83,10 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
                                 m_settings.PortDevice};
         },
         this);
-    connect(m_transmission, &Transmission::frameFailed, this, &MainWindow::showError);
+    connect(m_transmission, &Transmission::frameFailed, this,
+            [this](const QString &message, const QString &advice) {
+                showError(advice.isEmpty() ? message : message + u'\n' + advice);
+            });
 
     connectStartupHandlers();
     connectSendHandlers();

@@ -50,12 +50,12 @@ void MainWindow::checkDailySend()
     const FileResult recorded =
         m_ini.writeString(SettingsKey::Dyzur, SettingsKey::Ostatni, job->today.toLatin1());
     if (!recorded.ok()) {
-        showError(recorded.error);
+        showError(recorded.text());
         return;
     }
     m_dailySend->markSent();
 
-    runJob(job->lines, SendKind::Automatic, false, job->ownDuty, QStringLiteral("Inicjalizaja"),
+    runJob(job->lines, SendKind::Automatic, false, job->ownDuty, QStringLiteral("Inicjalizacja"),
            QStringLiteral("Trwa przygotowanie do wysyłania"));
     runJob(job->lines, SendKind::Automatic, true, job->ownDuty, QStringLiteral("Wysyłanie"),
            QStringLiteral("Proszę czekać trwa wysyłanie"));

@@ -90,7 +90,7 @@ void MainWindow::addDutyToList()
     const QString key = DateKey(record);
     const int found = m_dutyList->indexOf(key);
     if (found >= 0) {
-        if (!Confirm(*dialogs().confirm, QStringLiteral("Potwierdz zamianę dyżuru"),
+        if (!Confirm(*dialogs().confirm, QStringLiteral("Potwierdź zamianę dyżuru"),
                      QStringLiteral("Czy na pewno chcesz zamienić dyżur z dnia:"), key))
             return;
         m_dutyList->removeAt(found);
@@ -109,7 +109,7 @@ void MainWindow::deleteSelectedDuty()
     const int selected = ui->dutyList->itemIndex();
     if (selected < 0 || selected >= m_dutyList->count())
         return;
-    if (!Confirm(*dialogs().confirm, QStringLiteral("Potwierdz usunięcie dyżuru"),
+    if (!Confirm(*dialogs().confirm, QStringLiteral("Potwierdź usunięcie dyżuru"),
                  QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"),
                  m_dutyList->key(selected)))
         return;

@@ -19,7 +19,7 @@
 namespace {
 
 const QString kDragHint =
-    QStringLiteral("Przeciągnij wybraną aptekę do odpowieniego okienka aptek dyżurujących.");
+    QStringLiteral("Przeciągnij wybraną aptekę do odpowiedniego okienka aptek dyżurujących.");
 
 // The list's own error for reading an item that is not there.
 QString ListIndexError(int index)
@@ -142,7 +142,7 @@ void MainWindow::deleteSelectedPharmacy()
 
     ConfirmDialog *dialog = dialogs().confirm;
     dialog->setField(Cp1250::toUnicode(m_pharmacyList->name(index)));
-    dialog->setCaption(QStringLiteral("Potwierdz usunięcie Apteki"));
+    dialog->setCaption(QStringLiteral("Potwierdź usunięcie Apteki"));
     dialog->setQuestion(QStringLiteral("Czy na pewno chcesz usunąć Aptekę:"));
     if (dialog->exec() != mrOk)
         return;

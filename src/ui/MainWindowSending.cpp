@@ -124,5 +124,5 @@ void MainWindow::editOwnDutyText()
         texts[n - 1] = Cp1250::fromUnicode(dialog->field(n)->text());
     const FileResult written = writeOwnDutyTexts(m_ini, texts);
     if (!written.ok())
-        showError(written.error);
+        showError(written.text());
 }

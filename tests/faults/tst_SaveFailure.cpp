@@ -118,7 +118,12 @@ void TestSaveFailure::saveCommandReportsTheFailureAndKeepsTheOldFile()
         QVERIFY(limit.isSet());
         QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton")));
     }
-    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList({QStringLiteral("Cannot write file %1.").arg(path)}));
+    // The error, and which file, where and why (a size limit is no full disk:
+    // the system's refusal is all there is to say).
+    QCOMPARE(GuiTest::closeErrorBoxes(),
+             QStringList({QStringLiteral("Cannot write file %1.\nLista dyżurów (lista.dyz) w folderze %2: "
+                                         "nie udało się go zapisać.")
+                              .arg(path, QDir::toNativeSeparators(QFileInfo(path).absolutePath()))}));
     QVERIFY(!window.isListSaved());
     QVERIFY(m_program->read(QStringLiteral("lista.dyz")) == m_file);
     QCOMPARE(QFileInfo(m_program->path(QStringLiteral("lista.dyz"))).dir().entryList(QDir::Files | QDir::Hidden),

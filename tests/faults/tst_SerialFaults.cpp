@@ -91,6 +91,8 @@ struct Fault
     int breakAfter; // frames sent before the fault; 0: broken from the start
     std::function<bool(Board &)> breakPort;
     QString error;  // empty: any port error (a hang-up may fail a frame's open or its write)
+    // What the box says under the error; %1 is the device the program tried.
+    QString advice;
     std::function<bool(Board &)> mend;
 };
 
@@ -98,11 +100,13 @@ const QList<Fault> &faults()
 {
     static const QList<Fault> list = {
         {"hung up in the middle of a job", 2,
-         [](Board &b) { return b.hangUp(); }, QString(),
+         [](Board &b) { return b.hangUp(); }, QString(), QString(),
          [](Board &b) { return b.plugIn(); }},
         {"held by another program", 1, [](Board &b) { return b.hold(); }, openError(EBUSY),
+         QStringLiteral("Port jest zajęty przez inny program."),
          [](Board &b) { b.release(); return true; }},
         {"device missing", 0, [](Board &b) { b.unplug(); return true; }, openError(ENOENT),
+         QStringLiteral("Nie ma portu %1. Sprawdź kabel lub przejściówkę USB i ustawienie portu."),
          [](Board &b) { return b.plugIn(); }},
     };
     return list;
@@ -174,7 +178,7 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
         if (f.error.isEmpty())
             QVERIFY2(error.contains(QLatin1String("(error code: ")), qPrintable(error));
         else
-            QCOMPARE(error, f.error);
+            QCOMPARE(error, f.error + QStringLiteral(".\n") + f.advice.arg(board.link));
     }
     QVERIFY(window.isVisible());
 

@@ -267,7 +267,7 @@ void TestAutoSend::sendsAtTheSetMinuteOnceADay()
              (QStringList{"eeeeeeeeee01", "eeeeeeeeee02", "eeeeeeeeee03", "eeeeeeeeee04",
                           "fafbfcfdfe01", "fafbfcfdfe02", "fafbfcfdfe03", "fafbfcfdfe04"}));
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-15"));
-    QCOMPARE(m_log->texts, (QStringList{"Inicjalizaja|Trwa przygotowanie do wysyłania",
+    QCOMPARE(m_log->texts, (QStringList{"Inicjalizacja|Trwa przygotowanie do wysyłania",
                                         "Wysyłanie|Proszę czekać trwa wysyłanie"}));
     QCOMPARE(m_log->paces, (QList<int>{1, 1})); // 1000 ms, sped up
     QCOMPARE(m_window->dialogs().sendProgress->progressBar()->value(), 0);

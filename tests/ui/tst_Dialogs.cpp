@@ -131,14 +131,14 @@ void TestDialogs::texts_data()
         {"ConfirmDialog", "yesButton", "Tak"},
         {"ConfirmDialog", "noButton", "Nie"},
         {"BoardTextDialog", "cancelButton", "Anuluj"},
-        {"SaveChangesDialog", "", "PotwZapis"},
-        {"SaveChangesDialog", "changedLabel", "Lista dyżurów została zmieniona, a nie zostałą zapisana"},
+        {"SaveChangesDialog", "", "Zapisywanie listy dyżurów"},
+        {"SaveChangesDialog", "changedLabel", "Lista dyżurów została zmieniona, a nie została zapisana"},
         {"SaveChangesDialog", "questionLabel", "Zapisać nową listę ?"},
         {"SaveChangesDialog", "yesButton", "Tak"},
         {"SaveChangesDialog", "noButton", "Nie"},
         {"SaveChangesDialog", "cancelButton", "Anuluj"},
         {"AboutDialog", "", "Informacje o programie"},
-        {"AboutDialog", "versionLabel", "Progam Orvanta dla Windows v 2.3"},
+        {"AboutDialog", "versionLabel", "Program Orvanta v 2.3"},
         {"AboutDialog", "makerLabel", "Zespół Orvanta"},
         {"AboutDialog", "addressLabel", "00-950 Warszawa, ul. Apteczna 1"},
         {"AboutDialog", "phoneLabel", "Telefon 22 100 20 30 lub 600 100 200"},
@@ -301,11 +301,11 @@ void TestDialogs::questionIsSetByEachUse()
 {
     auto *question = dialog<ConfirmDialog>("ConfirmDialog");
     QVERIFY(question);
-    question->setCaption(QStringLiteral("Potwierdz usunięcie dyżuru"));
+    question->setCaption(QStringLiteral("Potwierdź usunięcie dyżuru"));
     question->setQuestion(QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
     question->setField(QStringLiteral("2024-02-01"));
 
-    QCOMPARE(question->windowTitle(), QStringLiteral("Potwierdz usunięcie dyżuru"));
+    QCOMPARE(question->windowTitle(), QStringLiteral("Potwierdź usunięcie dyżuru"));
     GUI_FIND(QLabel, label, question, QStringLiteral("questionLabel"));
     QCOMPARE(label->text(), QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
     GUI_FIND(QLineEdit, field, question, QStringLiteral("subjectEdit"));

@@ -321,7 +321,7 @@ void TestDragDrop::dropFromAnEmptyListFails()
 
     QVERIFY(outcome.started);
     QVERIFY(outcome.accepted);
-    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"List index out of bounds (-1)"});
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"List index out of bounds (-1)."});
     QCOMPARE(slotTexts(), before);
     QCOMPARE(window.ownDutyShown(), quint8(0));
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("ownDutyButton"))->isEnabled());

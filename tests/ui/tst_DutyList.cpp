@@ -192,7 +192,7 @@ void TestDutyList::addAskedBeforeReplacing()
     QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
 
     QVERIFY(asked.shown);
-    QCOMPARE(asked.caption, QStringLiteral("Potwierdz zamianę dyżuru"));
+    QCOMPARE(asked.caption, QStringLiteral("Potwierdź zamianę dyżuru"));
     QCOMPARE(asked.question, QStringLiteral("Czy na pewno chcesz zamienić dyżur z dnia:"));
     QCOMPARE(asked.field, QStringLiteral("2024-02-15"));
 
@@ -236,7 +236,7 @@ void TestDutyList::deleteSelectsTheLastWithoutShowingIt()
     QVERIFY(GuiTest::click(&window, QStringLiteral("deleteDutyButton")));
 
     QVERIFY(asked.shown);
-    QCOMPARE(asked.caption, QStringLiteral("Potwierdz usunięcie dyżuru"));
+    QCOMPARE(asked.caption, QStringLiteral("Potwierdź usunięcie dyżuru"));
     QCOMPARE(asked.question, QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
     QCOMPARE(asked.field, QStringLiteral("2024-02-15"));
     QCOMPARE(keysOf(window.dutyList()), keysAfter);
@@ -259,7 +259,7 @@ void TestDutyList::delInASlotAsksToDeleteTheDuty()
     answerConfirmation(asked, QStringLiteral("yesButton"));
     QTest::keyClick(slot, Qt::Key_Delete);
 
-    QCOMPARE(asked.caption, QStringLiteral("Potwierdz usunięcie dyżuru"));
+    QCOMPARE(asked.caption, QStringLiteral("Potwierdź usunięcie dyżuru"));
     QCOMPARE(asked.field, QStringLiteral("2024-02-15"));
     QCOMPARE(keysOf(window.dutyList()), QStringList{"2024-02-10"});
     QCOMPARE(slot->text(), QStringLiteral("APTEKA"));

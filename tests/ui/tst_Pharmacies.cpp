@@ -160,7 +160,7 @@ void TestPharmacies::commandsOpenTheirDialogs_data()
 
     const QString add = QStringLiteral("Dodaj Aptekę do listy");
     const QString modify = QStringLiteral("Modyfikuj nazwę Apteki");
-    const QString remove = QStringLiteral("Potwierdz usunięcie Apteki");
+    const QString remove = QStringLiteral("Potwierdź usunięcie Apteki");
     QTest::newRow("button Dodaj") << "addPharmacyButton" << "AddPharmacyDialog" << add;
     QTest::newRow("menu Dodaj Aptekę") << "addPharmacyAction" << "AddPharmacyDialog" << add;
     QTest::newRow("Ctrl+N") << "Ctrl+N" << "AddPharmacyDialog" << add;
@@ -481,7 +481,7 @@ void TestPharmacies::modifyOnAnEmptyListFails()
     QTest::qWait(30);
 
     QCOMPARE(watch.opened(), QString());
-    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"List index out of bounds (0)"});
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"List index out of bounds (0)."});
     QCOMPARE(window.pharmacyList().count(), 0);
 }
 
@@ -537,7 +537,7 @@ void TestPharmacies::deleteAsksAndSelectsTheLast()
         QTest::qWait(30);
         QCOMPARE(watch->opened(), QString());
     } else {
-        QCOMPARE(caption, QStringLiteral("Potwierdz usunięcie Apteki"));
+        QCOMPARE(caption, QStringLiteral("Potwierdź usunięcie Apteki"));
         QCOMPARE(question, QStringLiteral("Czy na pewno chcesz usunąć Aptekę:"));
         QCOMPARE(field, shown);
     }
@@ -576,7 +576,7 @@ void TestPharmacies::hintFollowsThePointer()
 
     // Hints on: how to use the list, wherever the pointer is.
     const QString howTo =
-        QStringLiteral("Przeciągnij wybraną aptekę do odpowieniego okienka aptek dyżurujących.");
+        QStringLiteral("Przeciągnij wybraną aptekę do odpowiedniego okienka aptek dyżurujących.");
     hints->setChecked(true);
     QTest::mouseMove(pharmacies->viewport(), rowAt(1));
     QCOMPARE(hint(), howTo);

@@ -118,15 +118,15 @@ void TestSendProgressDialog::takesTheCaptionAndLabelOfTheSender()
             labelShown = modal->findChild<QLabel *>(QStringLiteral("messageLabel"))->text();
         }
     });
-    QVERIFY(dialog->runJob(*transmission, 1000, QStringLiteral("Inicjalizaja"),
+    QVERIFY(dialog->runJob(*transmission, 1000, QStringLiteral("Inicjalizacja"),
                            QStringLiteral("Trwa przygotowanie do wysyłania")));
-    QCOMPARE(captionShown, QStringLiteral("Inicjalizaja"));
+    QCOMPARE(captionShown, QStringLiteral("Inicjalizacja"));
     QCOMPARE(labelShown, QStringLiteral("Trwa przygotowanie do wysyłania"));
 
     // A sender that gives no texts shows those of the last job.
     prepareJob(2);
     QVERIFY(dialog->runJob(*transmission, 1000));
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Inicjalizaja"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Inicjalizacja"));
     QCOMPARE(dialog->messageLabel()->text(), QStringLiteral("Trwa przygotowanie do wysyłania"));
 }
 
