@@ -77,9 +77,13 @@ unshare -m --propagation private sh -eu -c '
     # (it saves what it holds on the way out).
     run_as() {
         home="$work/home-$1"
-        mkdir -p "$home"
-        chown "$1:$dialout" "$home"
-        (cd /var/lib/orvanta && exec env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+        mkdir -p "$home/tmp"
+        chown -R "$1:$dialout" "$home"
+        # A temporary folder of its own: the socket by which a second copy
+        # finds the first is named after /var/lib/orvanta and must not meet
+        # that of a copy running on this machine for real.
+        (cd /var/lib/orvanta && exec env -i HOME="$home" TMPDIR="$home/tmp" PATH=/usr/bin:/bin \
+            QT_QPA_PLATFORM=offscreen \
             setpriv --reuid="$1" --regid="$dialout" --clear-groups \
             "$work/root/usr/bin/orvanta") >"$work/run-$1.log" 2>&1 &
         pid=$!
