@@ -43,15 +43,27 @@ int SchedulePreviewModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : stateColumn() + 1;
 }
 
-// The place's board lines as the slots would hold them, one text line each.
-QString SchedulePreviewModel::placeText(const ScheduleRow &row, int place) const
+QStringList SchedulePreviewModel::placeLines(const ScheduleRow &row, int place) const
 {
-    if (!row.ok())
-        return {};
     QStringList lines;
-    for (int i = 0; i < m_layout.linesPerPlace(); ++i)
-        lines.append(Cp1250::toUnicode(row.record.line(m_layout.slotOf(place, i))));
-    return lines.join(QLatin1Char('\n'));
+    if (row.ok())
+        for (int i = 0; i < m_layout.linesPerPlace(); ++i)
+            lines.append(Cp1250::toUnicode(row.record.line(m_layout.slotOf(place, i))));
+    return lines;
+}
+
+// The marks of each line, counted in the cell's text (the lines joined by
+// line ends).
+QList<qsizetype> SchedulePreviewModel::placeMarks(const ScheduleRow &row, int place) const
+{
+    QList<qsizetype> marks;
+    qsizetype lineStart = 0;
+    for (const QString &line : placeLines(row, place)) {
+        for (qsizetype position : DroppedCharacterPositions(line))
+            marks.append(lineStart + position);
+        lineStart += line.size() + 1;
+    }
+    return marks;
 }
 
 QString SchedulePreviewModel::stateText(size_t row) const
@@ -84,17 +96,17 @@ QVariant SchedulePreviewModel::data(const QModelIndex &index, int role) const
         if (column == kDateColumn)
             return row.ok() ? DateKey(row.record) : row.dateText;
         if (isPlace)
-            return placeText(row, place);
+            return placeLines(row, place).join(QLatin1Char('\n'));
         return stateText(r);
     case Qt::ToolTipRole:
         if (isPlace)
-            return UpperCaseEdit::boardMarkHint(placeText(row, place));
+            return UpperCaseEdit::boardMarkHint(placeLines(row, place).join(QLatin1Char(' ')));
         if (column == stateColumn())
             return stateText(r);
         return {};
     case BoardMarksRole:
         if (isPlace)
-            return QVariant::fromValue(DroppedCharacterPositions(placeText(row, place)));
+            return QVariant::fromValue(placeMarks(row, place));
         return {};
     case Qt::BackgroundRole:
         if (m_states[r] == ScheduleRowState::Error)

@@ -53,7 +53,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QString placeText(const ScheduleRow &row, int place) const;
+    // The place's board lines as the slots would hold them.
+    QStringList placeLines(const ScheduleRow &row, int place) const;
+    QList<qsizetype> placeMarks(const ScheduleRow &row, int place) const;
     QString stateText(size_t row) const;
     bool placeIsMarked(const ScheduleRow &row, int place) const;
 
