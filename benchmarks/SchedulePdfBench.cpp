@@ -1,6 +1,8 @@
 // "Zapisz harmonogram jako PDF": the printed schedule of a year of daily
 // duties, two pharmacies each with their addresses, made into a PDF (A4,
 // text) and written safely, as the window does it.
+#include "support/FixtureDuty.h"
+
 #include "model/DutyList.h"
 #include "model/PrintedSchedule.h"
 #include "model/SafeFile.h"
@@ -22,12 +24,8 @@ void BM_SchedulePdf(benchmark::State &state)
     std::vector<DutyRecord> records;
     for (int i = 0; i < days; ++i) {
         const QDate date = first.addDays(i);
-        DutyRecord record;
-        record.Year = date.year();
-        record.Month = date.month();
-        record.Day = date.day();
+        DutyRecord record = makeDuty(date.year(), date.month(), date.day(), "APTEKA NR " + QByteArray::number(2 * i % 97));
         record.OwnDuty = i % 10 == 0 ? 1 : 0;
-        record.setLine(1, "APTEKA NR " + QByteArray::number(2 * i % 97));
         record.setLine(2, "UL. D\xA3UGA " + QByteArray::number(i % 50));
         record.setLine(3, "APTEKA POD LWEM " + QByteArray::number(i % 13));
         record.setLine(4, "PL. WOLNO\x8C" "CI " + QByteArray::number(i % 31));

@@ -11,21 +11,19 @@
 # The build folder must hold a finished build (scripts/build.sh).
 set -eu
 
-docs=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$docs")
-build=${1:-$root/build}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
+cd "$(dirname "$0")/.."
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 
+libs="ui sending board model"
 # shellcheck disable=SC2046
-g++ -std=c++20 -fPIC -I"$root/src" $(pkg-config --cflags Qt6Widgets Qt6PrintSupport) \
-    "$docs/schedule-pictures.cpp" \
-    "$build/src/ui/liborvanta_ui.a" "$build/src/sending/liborvanta_sending.a" \
-    "$build/src/board/liborvanta_board.a" "$build/src/model/liborvanta_model.a" \
-    $(pkg-config --libs Qt6Widgets Qt6PrintSupport Qt6SerialPort Qt6Sql Qt6Network) -lcsv -o "$work/schedule-pictures"
+g++ -std=c++20 -fPIC -Isrc $(pkg-config --cflags Qt6Widgets Qt6PrintSupport) docs/schedule-pictures.cpp \
+    $(for lib in $libs; do echo "$build/src/$lib/liborvanta_$lib.a"; done) \
+    $(pkg-config --libs Qt6Widgets Qt6PrintSupport Qt6SerialPort Qt6Sql Qt6Network) -lcsv \
+    -o "$tmp/schedule-pictures"
 
-QT_QPA_PLATFORM=offscreen "$work/schedule-pictures" "$docs/harmonogram-przyklad.csv" \
-    "$docs/schedule-preview.png" "$work/harmonogram.pdf"
-pdftoppm -png -r 60 -f 1 -singlefile "$work/harmonogram.pdf" "$docs/schedule-page"
-echo "$docs/schedule-preview.png"
-echo "$docs/schedule-page.png"
+QT_QPA_PLATFORM=offscreen "$tmp/schedule-pictures" docs/harmonogram-przyklad.csv docs/schedule-preview.png \
+    "$tmp/harmonogram.pdf"
+pdftoppm -png -r 60 -f 1 -singlefile "$tmp/harmonogram.pdf" docs/schedule-page
+ls -l docs/schedule-preview.png docs/schedule-page.png

@@ -16,31 +16,21 @@ ScheduleFileDialog::ScheduleFileDialog(QWidget *parent, Purpose purpose, const Q
     setLabelText(QFileDialog::Reject, QStringLiteral("Anuluj"));
 
     const QString anyFile = QStringLiteral("Wszystkie pliki (*)");
-    switch (purpose) {
-    case OpenCsv:
+    if (purpose == OpenCsv) {
         setWindowTitle(QStringLiteral("Importuj harmonogram"));
+        setNameFilters({QStringLiteral("Harmonogram CSV (*.csv *.txt)"), anyFile});
         setAcceptMode(QFileDialog::AcceptOpen);
         setFileMode(QFileDialog::ExistingFile);
-        setNameFilters({QStringLiteral("Harmonogram CSV (*.csv *.txt)"), anyFile});
         setLabelText(QFileDialog::Accept, QStringLiteral("Otwórz"));
-        break;
-    case SaveCsv:
-        setWindowTitle(QStringLiteral("Eksportuj harmonogram"));
-        setAcceptMode(QFileDialog::AcceptSave);
-        setNameFilters({QStringLiteral("Harmonogram CSV (*.csv)"), anyFile});
-        setDefaultSuffix(QStringLiteral("csv"));
-        selectFile(QStringLiteral("harmonogram.csv"));
-        setLabelText(QFileDialog::Accept, QStringLiteral("Zapisz"));
-        break;
-    case SavePdf:
-        setWindowTitle(QStringLiteral("Zapisz harmonogram jako PDF"));
-        setAcceptMode(QFileDialog::AcceptSave);
-        setNameFilters({QStringLiteral("Dokument PDF (*.pdf)"), anyFile});
-        setDefaultSuffix(QStringLiteral("pdf"));
-        selectFile(QStringLiteral("harmonogram.pdf"));
-        setLabelText(QFileDialog::Accept, QStringLiteral("Zapisz"));
-        break;
+        return;
     }
+    const bool pdf = purpose == SavePdf;
+    setWindowTitle(pdf ? QStringLiteral("Zapisz harmonogram jako PDF") : QStringLiteral("Eksportuj harmonogram"));
+    setAcceptMode(QFileDialog::AcceptSave);
+    setNameFilters({pdf ? QStringLiteral("Dokument PDF (*.pdf)") : QStringLiteral("Harmonogram CSV (*.csv)"), anyFile});
+    setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
+    selectFile(pdf ? QStringLiteral("harmonogram.pdf") : QStringLiteral("harmonogram.csv"));
+    setLabelText(QFileDialog::Accept, QStringLiteral("Zapisz"));
 }
 
 QString ScheduleFileDialog::ask(QWidget *parent, Purpose purpose, const QString &folder)
