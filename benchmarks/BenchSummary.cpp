@@ -67,6 +67,8 @@ void BenchSummary::Finalize()
              importHundred / importTen <= 12.0);
     const double exportTen = ms("BM_ExportSchedule/3650/real_time");
     line("Schedule export, 3,650 duties (ms)", exportTen, "limit 50", exportTen <= 50.0);
+    const double pdfYear = ms("BM_SchedulePdf/365/real_time");
+    line("Schedule as PDF, a year of daily duties (ms)", pdfYear, "limit 1000", pdfYear <= 1000.0);
     const double empty = ms("BM_MainWindowStartup/0/0/real_time");
     const double full = ms("BM_MainWindowStartup/10000/1000/real_time");
     if (empty > 0 && full > 0)

@@ -8,8 +8,9 @@
 // The console reporter, and after the runs a summary of the ratios that
 // matter: how loading and saving grow from 10,000 to 100,000 duties, loading
 // against merely reading the bytes, the schedule import and export and how
-// the import grows, the window's start-up with full lists against empty ones,
-// and the send log's recording, opening and first rows, each with its limit.
+// the import grows, a year's schedule as a PDF, the window's start-up with
+// full lists against empty ones, and the send log's recording, opening and
+// first rows, each with its limit.
 class BenchSummary : public benchmark::ConsoleReporter
 {
 public:

@@ -3,7 +3,8 @@
 # only those that are missing (apt is not touched when everything is there).
 set -eu
 
-# The program and its tests (libcsv reads schedule files); the sanitizer
+# The program and its tests (libcsv reads schedule files; Qt Print Support,
+# which prints them, comes with qt6-base-dev); the sanitizer
 # build uses g++'s own runtimes. libqt6sql6-sqlite is the SQLite driver of Qt
 # Sql (the send log), a plugin that qt6-base-dev's headers and libraries do
 # not bring.
@@ -33,6 +34,10 @@ llvm-14
 # The benchmark program.
 PACKAGES="$PACKAGES
 libbenchmark-dev
+"
+# The window tests read the text of the printed schedule's PDF with pdftotext.
+PACKAGES="$PACKAGES
+poppler-utils
 "
 # The Debian package: cpack's dependency search (dpkg-shlibdeps, file), and
 # the mount namespace its check starts the unpacked program in (unshare).

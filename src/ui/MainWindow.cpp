@@ -94,6 +94,7 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
     connectPharmacyHandlers();
     connectDutyListHandlers();
     connectOptionHandlers();
+    connectScheduleHandlers();
     connectPreviewHandlers();
 
     startUp();

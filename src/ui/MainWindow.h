@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class AboutDialog;
 class AddPharmacyDialog;
@@ -29,6 +30,7 @@ class SettingsDialog;
 class Simulation;
 class Transmission;
 class QActionGroup;
+struct ScheduleRow;
 class SlotEdit;
 
 namespace Ui {
@@ -202,6 +204,13 @@ public:
     void updateHints();
     void showAbout();
 
+    // --- schedules: CSV files, the rota, the printed schedule ----------------
+    void importSchedule();   // "Importuj harmonogram…"
+    void exportSchedule();   // "Eksportuj harmonogram…"
+    void composeRota();      // "Ułóż harmonogram…"
+    void printSchedule();    // "Drukuj harmonogram…"
+    void saveSchedulePdf();  // "Zapisz harmonogram jako PDF…"
+
     // The texts of the sixteen slots in Windows-1250, and which are enabled.
     LineTexts slotTexts() const;
     SlotStates slotStates() const;
@@ -227,6 +236,11 @@ private:
     void connectDutyListHandlers();
     void connectOptionHandlers();
     void connectPreviewHandlers();
+    void connectScheduleHandlers();
+    // Shows the rows of a schedule in the preview under `title` and, when
+    // the user confirms with `confirmText`, adds them to the duty list.
+    void previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title,
+                               const QString &confirmText);
 
     // Loads lista.dyz at start-up, keeping a damaged file aside.
     void loadDuties();
@@ -277,4 +291,7 @@ private:
     QActionGroup *m_countGroup = nullptr;
     // The menu items whose shortcuts take precedence over the focused control.
     QList<QAction *> m_shortcutActions;
+    // Where the schedule commands' file dialog opens: the list folder, then
+    // the folder of the last file chosen.
+    QString m_scheduleFolder;
 };

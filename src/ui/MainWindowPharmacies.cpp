@@ -6,6 +6,7 @@
 #include "model/Cp1250.h"
 #include "model/NameLayout.h"
 #include "model/PharmacyList.h"
+#include "model/SlotDrop.h"
 #include "ui/AddPharmacyDialog.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/EditPharmacyDialog.h"
@@ -198,17 +199,12 @@ void MainWindow::dropPharmacy(SlotEdit *slot, ListBox *source)
         showError(ListIndexError(row));
         return;
     }
-    const BoardLines lines = SplitNameForDrop(m_settings.BoardKind, ItemName(*source, row));
-
-    if (m_settings.LinesPerPharmacy == 1) {
-        slot->setText(Cp1250::toUnicode(lines.First));
-        return;
-    }
     const auto found = std::find(lineSlots().begin(), lineSlots().end(), slot);
     if (found == lineSlots().end())
         return;
     const int k = static_cast<int>(found - lineSlots().begin()) + 1;
-    const int pairFirst = k % 2 == 1 ? k : k - 1;
-    lineSlot(pairFirst)->setText(Cp1250::toUnicode(lines.First));
-    lineSlot(pairFirst + 1)->setText(Cp1250::toUnicode(lines.Second));
+    const SlotDrop drop =
+        DropNameOnSlot(m_settings.BoardKind, m_settings.LinesPerPharmacy, k, ItemName(*source, row));
+    for (int i = 0; i < drop.slotCount; ++i)
+        lineSlot(drop.firstSlot + i)->setText(Cp1250::toUnicode(drop.texts[i]));
 }

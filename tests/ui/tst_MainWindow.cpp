@@ -99,6 +99,11 @@ void TestMainWindow::menuItems_data()
         {"clearDutyAction", "&Wyczyść Dyżur", ""},
         {"addDutyAction", "&Dodaj do listy", "Ins"},
         {"deleteDutyAction", "&Usuń Dyżur", "Del"},
+        {"importScheduleAction", "&Importuj harmonogram…", "Ctrl+I"},
+        {"exportScheduleAction", "&Eksportuj harmonogram…", "Ctrl+E"},
+        {"composeRotaAction", "Ułóż &harmonogram…", ""},
+        {"printScheduleAction", "D&rukuj harmonogram…", "Ctrl+P"},
+        {"saveSchedulePdfAction", "Zapisz harmonogram jako PD&F…", "Ctrl+Shift+P"},
         {"exitAction", "Wyjś&cie", ""},
         {"pharmacyMenu", "&Apteki", ""},
         {"addPharmacyAction", "&Dodaj Aptekę", "Ctrl+N"},
@@ -183,7 +188,9 @@ void TestMainWindow::menuOrderAndRadioGroups()
     GUI_FIND(QMenu, dyzur, m_window, QStringLiteral("dutyMenu"));
     QCOMPARE(names(dyzur), (QStringList{"saveListAction", "-", "clearDutyAction", "addDutyAction",
                                         "deleteDutyAction", "boardPreviewAction", "-",
-                                        "exitAction"}));
+                                        "importScheduleAction", "exportScheduleAction",
+                                        "composeRotaAction", "printScheduleAction",
+                                        "saveSchedulePdfAction", "-", "exitAction"}));
     GUI_FIND(QMenu, apteki, m_window, QStringLiteral("pharmacyMenu"));
     QCOMPARE(names(apteki),
              (QStringList{"addPharmacyAction", "editPharmacyAction", "deletePharmacyAction",
