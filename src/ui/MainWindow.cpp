@@ -92,6 +92,8 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
     connectDutyListHandlers();
     connectOptionHandlers();
     connectPreviewHandlers();
+    connectSendLogHandlers();
+    connectAutostartHandlers();
 
     startUp();
 }
