@@ -49,11 +49,8 @@ SendRecord recordOf(const EndedJob &job)
     return record;
 }
 
-FileResult SendLogRecorder::openOnce(const QString &folder, const QDateTime &now)
+FileResult SendLogRecorder::open(const QString &folder, const QDateTime &now)
 {
-    if (m_openTried)
-        return FileResult::success();
-    m_openTried = true;
     return m_log.open(folder, now);
 }
 

@@ -42,8 +42,8 @@ JobKind jobKindOf(SendKind kind, bool dataHeader, bool simulated);
 // the frames not sent as failed frames with their messages.
 SendRecord recordOf(const EndedJob &job);
 
-// The send log as the running program keeps it: the log file, opened once per
-// run, and the last jobs of this run, so that the status bar can still say
+// The send log as the running program keeps it: the log file and the last
+// jobs of this run, so that the status bar can still say
 // what went out last when the log cannot be used.
 //
 // Every failure comes back as the text of one error box. A log that failed
@@ -52,12 +52,9 @@ SendRecord recordOf(const EndedJob &job);
 class SendLogRecorder
 {
 public:
-    // Opens dziennik.sqlite in `folder` (removing rows older than two years
-    // before `now`) the first time it is called; later calls do nothing and
-    // succeed.
-    FileResult openOnce(const QString &folder, const QDateTime &now);
-    // Whether openOnce() has been called.
-    bool openTried() const { return m_openTried; }
+    // Opens dziennik.sqlite in `folder`, removing rows older than two years
+    // before `now`: once a run. Making the recorder loads Qt's SQLite driver.
+    FileResult open(const QString &folder, const QDateTime &now);
 
     // Records an ended job in the log (when it is open) and among this
     // run's jobs.
@@ -77,7 +74,6 @@ public:
 
 private:
     SendLog m_log;
-    bool m_openTried = false;
     // The newest jobs of this run, newest first: as many as lastSendOf reads.
     QList<SendRecord> m_runJobs;
     // The start of this run's newest daily data pass.

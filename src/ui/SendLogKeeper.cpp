@@ -44,17 +44,18 @@ SendLogKeeper::~SendLogKeeper() = default;
 
 bool SendLogKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_window && event->type() == QEvent::Show && !m_recorder.openTried())
+    if (watched == &m_window && event->type() == QEvent::Show && !m_recorder)
         QTimer::singleShot(0, this, &SendLogKeeper::openLog);
     return false;
 }
 
 void SendLogKeeper::openLog()
 {
-    if (m_recorder.openTried())
+    if (m_recorder)
         return;
+    m_recorder = std::make_unique<SendLogRecorder>();
     const QString folder = QFileInfo(m_window.files().settingsFile).absolutePath();
-    const FileResult opened = m_recorder.openOnce(folder, m_window.clock().now());
+    const FileResult opened = m_recorder->open(folder, m_window.clock().now());
     if (!opened.ok())
         m_window.showError(opened.text());
     updateStatus();
@@ -64,7 +65,7 @@ void SendLogKeeper::recordJob(EndedJob job)
 {
     openLog();
     job.failures = std::exchange(m_failures, {});
-    const FileResult recorded = m_recorder.record(job);
+    const FileResult recorded = m_recorder->record(job);
     if (!recorded.ok())
         m_window.showError(recorded.text());
     updateStatus();
@@ -72,9 +73,9 @@ void SendLogKeeper::recordJob(EndedJob job)
 
 void SendLogKeeper::updateStatus()
 {
-    if (!m_recorder.openTried())
+    if (!m_recorder)
         return;
-    const QString text = m_recorder.statusText(m_window.settings(), m_window.dailySend().sentThisRun(),
+    const QString text = m_recorder->statusText(m_window.settings(), m_window.dailySend().sentThisRun(),
                                                m_window.clock().now());
     m_statusLabel->setText(text);
     m_statusLabel->setToolTip(text);
@@ -85,7 +86,7 @@ void SendLogKeeper::showLogWindow()
     openLog();
     const QDate today = m_window.clock().now().date();
     if (!m_logWindow)
-        m_logWindow = std::make_unique<SendLogWindow>(m_recorder.log(), today, &m_window);
+        m_logWindow = std::make_unique<SendLogWindow>(m_recorder->log(), today, &m_window);
     else
         m_logWindow->setToday(today);
     m_logWindow->show();

@@ -48,14 +48,13 @@ public:
     // Opens the log window (made at the first use), or brings it to the front.
     void showLogWindow();
 
-    const SendLog &log() const { return m_recorder.log(); }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     MainWindow &m_window;
-    SendLogRecorder m_recorder;
+    // Made when the log is opened: making it loads Qt's SQLite driver.
+    std::unique_ptr<SendLogRecorder> m_recorder;
     QLabel *m_statusLabel;
     ProgramTimer *m_statusTimer;
     // The failures of the job that is running, one text a frame.

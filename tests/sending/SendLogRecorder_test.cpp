@@ -6,7 +6,6 @@
 #include "support/FixtureDir.h"
 #include "support/SendLogRows.h"
 
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -123,13 +122,11 @@ Settings sendsAtSeven(const char *lastSent)
     return settings;
 }
 
-TEST(SendLogRecorder, OpensOnceAndRecordsInTheLog)
+TEST(SendLogRecorder, RecordsInTheLogAndReadsTheStatusFromIt)
 {
     FixtureDir dir;
     SendLogRecorder recorder;
-    EXPECT_FALSE(recorder.openTried());
-    ASSERT_TRUE(recorder.openOnce(dir.path(), kSevenAm).ok());
-    EXPECT_TRUE(recorder.openTried());
+    ASSERT_TRUE(recorder.open(dir.path(), kSevenAm).ok());
     EXPECT_TRUE(recorder.log().isOpen());
 
     EndedJob job = fourLines();
@@ -142,10 +139,6 @@ TEST(SendLogRecorder, OpensOnceAndRecordsInTheLog)
                   .toStdString(),
               "Ostatnia wysyłka: 17.12.2026 07:00 — dyżur dzienny, 1 z 4 linii nie wysłano");
 
-    // A second opening, even of another folder, changes nothing.
-    FixtureDir other;
-    EXPECT_TRUE(recorder.openOnce(other.path(), kSevenAm).ok());
-    EXPECT_FALSE(QFile::exists(other.filePath(SendLog::fileName())));
 }
 
 // Without a log the status bar still tells what this run sent, and says
@@ -154,7 +147,7 @@ TEST(SendLogRecorder, WithoutTheLogTheStatusComesFromThisRunsJobs)
 {
     FixtureDir dir;
     SendLogRecorder recorder;
-    const FileResult opened = recorder.openOnce(dir.filePath(QStringLiteral("missing")), kSevenAm);
+    const FileResult opened = recorder.open(dir.filePath(QStringLiteral("missing")), kSevenAm);
     EXPECT_FALSE(opened.ok());
     EXPECT_FALSE(recorder.log().isOpen());
     const Settings sentToday = sendsAtSeven("2026-12-17");
