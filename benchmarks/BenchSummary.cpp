@@ -84,14 +84,21 @@ void BenchSummary::Finalize()
                                  + filter + " (ms)";
         line(what.c_str(), first, "limit 200", first <= 200.0);
     }
-    // The window's start-up opens the log: with 100,000 rows against an
-    // empty log, added to the start-up with empty lists.
-    const double openEmpty = ms("BM_SendLogOpen/0/real_time");
+    const double windowShown = ms("BM_SendLogWindowShown/100000/real_time");
+    line("Send log window opened and painted, 100,000 rows (ms)", windowShown, "limit 200",
+         windowShown <= 200.0);
     const double openFull = ms("BM_SendLogOpen/100000/real_time");
     line("Send log: opening with pruning, 100,000 rows (ms)", openFull, "", true);
-    if (empty > 0 && openEmpty > 0 && openFull > 0) {
-        const double ratio = (empty + openFull) / (empty + openEmpty);
-        line("Start-up with a log of 100,000 rows / an empty log (x)", ratio, "limit 1.2",
-             ratio <= 1.2);
-    }
+    // The window's whole start-up, the log opened just after the window is
+    // shown: with 100,000 rows against an empty log and against no log file
+    // (the first run, which makes the file).
+    const double withNoFile = ms("BM_MainWindowStartupWithLog/rows:-1/real_time");
+    const double withEmpty = ms("BM_MainWindowStartupWithLog/rows:0/real_time");
+    const double withFull = ms("BM_MainWindowStartupWithLog/rows:100000/real_time");
+    if (withEmpty > 0 && withFull > 0)
+        line("Start-up with a log of 100,000 rows / an empty log (x)", withFull / withEmpty,
+             "limit 1.2", withFull / withEmpty <= 1.2);
+    if (withNoFile > 0 && withFull > 0)
+        line("Start-up with a log of 100,000 rows / no log file (x)", withFull / withNoFile,
+             "limit 1.2", withFull / withNoFile <= 1.2);
 }

@@ -1,11 +1,14 @@
 // The send log on an empty log and on one of 100,000 rows: recording a job
 // (the window does it between two jobs), opening it with its pruning (what
-// start-up adds), and the log window's first rows through its model.
+// start-up adds), the log window's first rows through its model, and the log
+// window itself opened until its first rows are painted.
 #include "support/SendLogRows.h"
 
 #include "sending/SendLog.h"
 #include "sending/SendLogModel.h"
+#include "ui/SendLogWindow.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -118,7 +121,30 @@ void BM_SendLogFirstRows(benchmark::State &state)
     }
 }
 
+// "Dziennik wysyłek" opened on a log of state.range(0) rows: the window made
+// (its model reading the first rows), shown, laid out and painted.
+void BM_SendLogWindowShown(benchmark::State &state)
+{
+    SendLog log;
+    if (!log.open(logFolder(int(state.range(0))), kNow).ok()) {
+        state.SkipWithError("cannot open the log");
+        return;
+    }
+    for (auto _ : state) {
+        SendLogWindow window(log, kNow.date());
+        window.show();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+        if (window.model()->rowCount() == 0) {
+            state.SkipWithError("no rows");
+            break;
+        }
+    }
+}
+
 } // namespace
+
+BENCHMARK(BM_SendLogWindowShown)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Recording last: it adds rows to the logs the others read.
 BENCHMARK(BM_SendLogOpen)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();

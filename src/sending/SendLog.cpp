@@ -1,5 +1,8 @@
 #include "sending/SendLog.h"
 
+#include "model/FileAside.h"
+#include "model/SafeFile.h"
+
 #include "sending/SendLogFailure.h"
 #include "sending/SendLogSchema.h"
 
@@ -13,7 +16,6 @@
 namespace {
 
 constexpr char kTimeFormat[] = "yyyy-MM-dd'T'HH:mm:ss";
-constexpr int kMaxDamagedCopies = 1000;
 
 // A write that finds the file locked by another program waits this long,
 // then fails instead of holding back the next job.
@@ -77,36 +79,21 @@ QSqlError insert(const QSqlDatabase &db, const SendRecord &job)
     return SendLogSchema::insert(query, job);
 }
 
-// The settings folder is shared by the users of one group (group-writable,
-// setgid). SQLite makes a new log with the mode 0644 less the umask, and its
-// -wal and -shm files take the log's mode, so without this the first user
-// to start the program would keep the others from writing the log. Best
-// effort: only the file's owner may change it.
-void shareWithTheFoldersGroup(const QString &path)
-{
-    const QFileInfo folder(QFileInfo(path).path());
-    const QFile::Permissions mode = QFile::permissions(path);
-    if (folder.permissions().testFlag(QFile::WriteGroup) && !mode.testFlag(QFile::WriteGroup))
-        QFile::setPermissions(path, mode | QFile::ReadGroup | QFile::WriteGroup);
-}
-
-// Renames the damaged log to `copy` (never over an existing file) with its
+// Renames the damaged log aside (never over an existing file) with its
 // write-ahead log, so that the new file cannot pick up the old one's pages.
 // The shared-memory index is rebuilt by SQLite and simply removed. Returns
-// an empty text or why it failed.
-QString moveAside(const QString &path, const QString &copy)
+// where the log went, or an empty path and why it could not be moved.
+std::pair<QString, QString> moveLogAside(const QString &path)
 {
-    QFile file(path);
-    if (copy.isEmpty())
-        return QStringLiteral("wszystkie nazwy kopii są zajęte");
-    if (!file.rename(copy))
-        return QStringLiteral("nie można zmienić nazwy pliku (%1)").arg(file.errorString());
+    const AsideResult aside = moveAside(path);
+    if (!aside.result.ok())
+        return {QString(), QStringLiteral("nie można zmienić nazwy pliku")};
     const QString wal = path + QStringLiteral("-wal");
-    if (QFileInfo::exists(wal) && !QFile::rename(wal, copy + QStringLiteral("-wal"))
+    if (QFileInfo::exists(wal) && !QFile::rename(wal, aside.asidePath + QStringLiteral("-wal"))
         && !QFile::remove(wal))
-        return QStringLiteral("nie można usunąć pliku %1").arg(shown(wal));
+        return {QString(), QStringLiteral("nie można usunąć pliku %1").arg(shown(wal))};
     QFile::remove(path + QStringLiteral("-shm"));
-    return {};
+    return {aside.asidePath, QString()};
 }
 
 } // namespace
@@ -126,18 +113,6 @@ struct SendLog::Outcome
 QString SendLog::fileName()
 {
     return QStringLiteral("dziennik.sqlite");
-}
-
-QString SendLog::damagedCopyPath(const QString &logPath)
-{
-    const QString first = logPath + QStringLiteral(".uszkodzony");
-    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-        const QString candidate = n == 1 ? first : first + u'-' + QString::number(n);
-        const QFileInfo info(candidate);
-        if (!info.exists() && !info.isSymLink())
-            return candidate;
-    }
-    return {};
 }
 
 QString SendLog::timeText(const QDateTime &time)
@@ -188,9 +163,9 @@ FileResult SendLog::open(const QString &folder, const QDateTime &now)
 
 SendLog::Outcome SendLog::setAsideAndPrepare(const QDateTime &now, QString &note)
 {
-    const QString copy = damagedCopyPath(m_path);
     closeConnection();
-    if (const QString why = moveAside(m_path, copy); !why.isEmpty())
+    const auto [copy, why] = moveLogAside(m_path);
+    if (copy.isEmpty())
         return {{}, 0, cannotSetAside(m_path, why)};
     note = setAsideNote(m_path, copy);
     return prepare(now);
@@ -201,7 +176,11 @@ SendLog::Outcome SendLog::prepare(const QDateTime &now)
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.open())
         return Outcome::failed(db.lastError());
-    shareWithTheFoldersGroup(m_path);
+    // SQLite makes a new log with the mode 0644 less the umask, and its -wal
+    // and -shm files take the log's mode: in a folder shared by one group,
+    // the first user to start the program would keep the others from writing
+    // the log. Best effort: only the file's owner may change it.
+    shareWithFolderGroup(m_path);
     QSqlQuery query(db);
     // The first read of the file: one that is not a database, or whose
     // schema is malformed, fails here.

@@ -40,10 +40,6 @@ public:
     // "dziennik.sqlite"
     static QString fileName();
 
-    // The name a damaged log is kept under: dziennik.sqlite.uszkodzony, or
-    // with -2, -3 ... when that name is taken. Empty if all are taken.
-    static QString damagedCopyPath(const QString &logPath);
-
     // How times are written: local time, "YYYY-MM-DDTHH:MM:SS".
     static QString timeText(const QDateTime &time);
     static QDateTime timeFromText(const QString &text);

@@ -96,6 +96,8 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
     connectOptionHandlers();
     connectScheduleHandlers();
     connectPreviewHandlers();
+    connectSendLogHandlers();
+    connectAutostartHandlers();
 
     startUp();
 }

@@ -4,6 +4,7 @@
 #include "model/Settings.h"
 #include "sending/SendCommands.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -25,6 +26,7 @@ class ListBox;
 class PharmacyList;
 class PictureButton;
 class SaveChangesDialog;
+class SendLogKeeper;
 class SendProgressDialog;
 class SettingsDialog;
 class Simulation;
@@ -41,7 +43,8 @@ class MainWindow;
 // send time fields with their arrow buttons, the command buttons, the sixteen
 // line slots lineSlot1..lineSlot16, the pharmacy list (pharmacyList) and the
 // main menu (menuBar), laid out at fixed places in a client area of
-// 634 x 409 pixels that neither resizes nor follows the font size.
+// 634 x 409 pixels that neither resizes nor follows the font size; below it
+// the status bar (statusBar) tells the last send (sendStatusLabel).
 //
 // Every control, menu and menu item carries its name as objectName, by which
 // tests find it; inside the window it is reached through the private `ui`
@@ -211,6 +214,13 @@ public:
     void printSchedule();    // "Drukuj harmonogram…"
     void saveSchedulePdf();  // "Zapisz harmonogram jako PDF…"
 
+    // --- the send log and starting at login ----------------------------------
+    // "Dziennik wysyłek": the log window.
+    void showSendLog();
+    // "Uruchamiaj przy logowaniu": writes (`on`) or removes the session's
+    // autostart entry; the item's mark then says whether it exists.
+    void setLoginAutostart(bool on);
+
     // The texts of the sixteen slots in Windows-1250, and which are enabled.
     LineTexts slotTexts() const;
     SlotStates slotStates() const;
@@ -241,6 +251,8 @@ private:
     // the user confirms with `confirmText`, adds them to the duty list.
     void previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title,
                                const QString &confirmText);
+    void connectSendLogHandlers();
+    void connectAutostartHandlers();
 
     // Loads lista.dyz at start-up, keeping a damaged file aside.
     void loadDuties();
@@ -254,6 +266,11 @@ private:
     // Returns false without sending when a job is already running.
     bool runJob(const JobLines &lines, SendKind kind, bool dataHeader, quint8 sendOwnDuty,
                 const QString &caption = QString(), const QString &label = QString());
+    // Records the job runJob has just run, started at `started`, in the send
+    // log (MainWindowSendLog.cpp).
+    void recordJob(SendKind kind, bool dataHeader, const QDateTime &started);
+    // Marks "Uruchamiaj przy logowaniu" when the autostart entry exists.
+    void markLoginAutostart();
     // Checks the menu items of the two radio groups that match the settings.
     void markLayoutMenus();
     // Writes a settings key; false (after its error box) when refused.
@@ -275,6 +292,9 @@ private:
     Transmission *m_transmission = nullptr;
     DailySend *m_dailySend = nullptr;
     Simulation *m_simulation = nullptr;
+    SendLogKeeper *m_sendLog = nullptr;
+    // The duty being sent is the simulation's show, not "Wyświetl dyżur".
+    bool m_sendingSimulatedDuty = false;
     // A list file that exists but could not be read completely at start-up
     // is never written over in this run, so that a list that was never
     // loaded from it does not replace the user's data.

@@ -9,6 +9,8 @@
 #include "ui/PictureButton.h"
 #include "ui_MainWindow.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 // The buttons the simulation takes from the user while it runs.
@@ -93,6 +95,7 @@ void MainWindow::showNextSimulatedDuty()
     if (index >= 0 && index < m_dutyList->count()) {
         ui->dutyList->setItemIndex(index);
         showSelectedDuty();
+        const QScopedValueRollback simulated(m_sendingSimulatedDuty, true);
         sendShownDuty();
     }
 

@@ -5,6 +5,7 @@
 
 #include "model/Cp1250.h"
 #include "model/OwnDutyText.h"
+#include "sending/Clock.h"
 #include "sending/Transmission.h"
 #include "ui/BoardTextDialog.h"
 #include "ui/ModalDialog.h"
@@ -52,8 +53,12 @@ bool MainWindow::runJob(const JobLines &lines, SendKind kind, bool dataHeader, q
     job.nextLine = 1;
     job.dataHeader = dataHeader;
     job.ownDuty = sendOwnDuty;
-    return dialogs().sendProgress->runJob(sender, FramePaceMs(kind, m_settings.BoardKind), caption,
-                                         label);
+    const QDateTime started = m_clock.now();
+    if (!dialogs().sendProgress->runJob(sender, FramePaceMs(kind, m_settings.BoardKind), caption,
+                                        label))
+        return false;
+    recordJob(kind, dataHeader, started);
+    return true;
 }
 
 void MainWindow::sendShownDuty()

@@ -72,10 +72,22 @@ protected:
             ASSERT_EQ(program.state(), QProcess::Running);
             QThread::msleep(20);
         }
-        // Its start-up ends by writing the slot layout, tryb then ilosc.
-        while (!dir.read(QStringLiteral("apteka.ini")).contains("ilosc=")) {
+        // Its start-up writes the slot layout, tryb then ilosc, and ends with
+        // the send log opened once the window is shown: the folder then stays
+        // as it is while the program waits.
+        while (!dir.read(QStringLiteral("apteka.ini")).contains("ilosc=")
+               || !QFileInfo::exists(dir.filePath(QStringLiteral("dziennik.sqlite")))) {
             ASSERT_FALSE(deadline.hasExpired()) << "the program did not start up";
             QThread::msleep(20);
+        }
+        FolderState settled = stateOf(dir);
+        for (;;) {
+            QThread::msleep(200);
+            FolderState now = stateOf(dir);
+            if (now == settled)
+                break;
+            ASSERT_FALSE(deadline.hasExpired()) << "the program's files kept changing";
+            settled = std::move(now);
         }
     }
 

@@ -6,6 +6,7 @@
 // this test process, set only around the save: it needs no privilege and
 // limits regular files only, not the test's output.
 
+#include "../support/FileSizeLimit.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/DutyRecord.h"
@@ -13,9 +14,6 @@
 #include "ui/SaveChangesDialog.h"
 
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using GuiTest::Program;
 
@@ -48,31 +46,6 @@ std::vector<DutyRecord> duties()
     }
     return records;
 }
-
-// Limits the size of files this process writes while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_set = false;
-};
 
 } // namespace
 
@@ -126,8 +99,10 @@ void TestSaveFailure::saveCommandReportsTheFailureAndKeepsTheOldFile()
                               .arg(path, QDir::toNativeSeparators(QFileInfo(path).absolutePath()))}));
     QVERIFY(!window.isListSaved());
     QVERIFY(m_program->read(QStringLiteral("lista.dyz")) == m_file);
+    // No temporary file is left; the send log lies beside the settings file.
     QCOMPARE(QFileInfo(m_program->path(QStringLiteral("lista.dyz"))).dir().entryList(QDir::Files | QDir::Hidden),
-             QStringList({"apteka.ini", "lista.dyz"}));
+             QStringList({"apteka.ini", "dziennik.sqlite", "dziennik.sqlite-shm",
+                          "dziennik.sqlite-wal", "lista.dyz"}));
 
     // The same command succeeds once the disk takes the file again.
     QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton")));

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStringListModel>
 #include <QTimer>
 #include <QtTest>
@@ -73,7 +74,19 @@ void TestMainWindow::windowHasAFixedClientArea()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Orvanta"));
     QCOMPARE(m_window->centralWidget()->size(), QSize(634, 409));
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    QCOMPARE(m_window->height(), 409 + m_window->menuBar()->height());
+    // Below the client area, the status bar with the last send; a long text
+    // never widens the window.
+    GUI_FIND(QStatusBar, statusBar, m_window, QStringLiteral("statusBar"));
+    GUI_FIND(QLabel, status, statusBar, QStringLiteral("sendStatusLabel"));
+    QVERIFY(statusBar->isVisible());
+    QCOMPARE(statusBar->geometry().top(), m_window->centralWidget()->geometry().bottom() + 1);
+    QCOMPARE(m_window->height(),
+             m_window->menuBar()->height() + 409 + statusBar->height());
+    QCOMPARE(m_window->width(), 634);
+    status->setText(QString(400, u'x'));
+    QApplication::processEvents();
+    QCOMPARE(m_window->size(), m_window->minimumSize());
+    QCOMPARE(m_window->width(), 634);
 
     // The fonts are given in pixels, so the layout does not follow the
     // desktop's font size.
@@ -84,6 +97,7 @@ void TestMainWindow::windowHasAFixedClientArea()
     MainWindow &other = second.start();
     QApplication::setFont(QFont());
     QCOMPARE(other.centralWidget()->size(), QSize(634, 409));
+    QCOMPARE(other.statusBar()->height(), m_window->statusBar()->height());
     QCOMPARE(other.font().pixelSize(), m_window->font().pixelSize());
 }
 
@@ -99,6 +113,7 @@ void TestMainWindow::menuItems_data()
         {"clearDutyAction", "&Wyczyść Dyżur", ""},
         {"addDutyAction", "&Dodaj do listy", "Ins"},
         {"deleteDutyAction", "&Usuń Dyżur", "Del"},
+        {"sendLogAction", "Dzienni&k wysyłek", "Ctrl+L"},
         {"importScheduleAction", "&Importuj harmonogram…", "Ctrl+I"},
         {"exportScheduleAction", "&Eksportuj harmonogram…", "Ctrl+E"},
         {"composeRotaAction", "Ułóż &harmonogram…", ""},
@@ -124,6 +139,7 @@ void TestMainWindow::menuItems_data()
         {"sevenPharmaciesAction", "&7 aptek", ""},
         {"eightPharmaciesAction", "&8 aptek", ""},
         {"advancedSettingsAction", "&Zaawansowane", ""},
+        {"loginAutostartAction", "&Uruchamiaj przy logowaniu", ""},
         {"helpMenu", "Pomo&c", ""},
         {"showHintsAction", "&Pokazuj podpowiedzi", ""},
         {"aboutAction", "&O programie", ""},
@@ -187,8 +203,8 @@ void TestMainWindow::menuOrderAndRadioGroups()
 
     GUI_FIND(QMenu, dyzur, m_window, QStringLiteral("dutyMenu"));
     QCOMPARE(names(dyzur), (QStringList{"saveListAction", "-", "clearDutyAction", "addDutyAction",
-                                        "deleteDutyAction", "boardPreviewAction", "-",
-                                        "importScheduleAction", "exportScheduleAction",
+                                        "deleteDutyAction", "boardPreviewAction", "sendLogAction",
+                                        "-", "importScheduleAction", "exportScheduleAction",
                                         "composeRotaAction", "printScheduleAction",
                                         "saveSchedulePdfAction", "-", "exitAction"}));
     GUI_FIND(QMenu, apteki, m_window, QStringLiteral("pharmacyMenu"));
@@ -202,7 +218,7 @@ void TestMainWindow::menuOrderAndRadioGroups()
                           "onePharmacyAction", "twoPharmaciesAction", "threePharmaciesAction",
                           "fourPharmaciesAction", "fivePharmaciesAction", "sixPharmaciesAction",
                           "sevenPharmaciesAction", "eightPharmaciesAction", "-",
-                          "advancedSettingsAction"}));
+                          "advancedSettingsAction", "loginAutostartAction"}));
     GUI_FIND(QMenu, pomoc, m_window, QStringLiteral("helpMenu"));
     QCOMPARE(names(pomoc), (QStringList{"showHintsAction", "-", "aboutAction"}));
 

@@ -533,8 +533,13 @@ void TestStartup::damagedDutyFileThatCannotBeCopiedIsNeverOverwritten()
     MainWindow &window = program.start();
     ::setrlimit(RLIMIT_FSIZE, &original);
 
-    const QStringList errors = GuiTest::closeErrorBoxes();
-    QCOMPARE(errors.size(), 1);
+    // The send log, opened as the window is shown, meets the same full disk
+    // and says so in a box of its own.
+    QStringList errors = GuiTest::closeErrorBoxes();
+    const qsizetype logErrors = errors.removeIf(
+        [](const QString &error) { return error.startsWith(QStringLiteral("Nie można otworzyć dziennika")); });
+    QVERIFY(logErrors <= 1);
+    QVERIFY2(errors.size() == 1, qPrintable(errors.join(u'|')));
     QVERIFY2(errors.front().startsWith(QStringLiteral(
                  "Read beyond end of file.\nLista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano 2 "
                  "pełne dyżury, ale kopii uszkodzonego pliku nie udało się zrobić, więc program nie "
