@@ -58,9 +58,47 @@ void BenchSummary::Finalize()
             line(what.c_str(), read / load, "", true);
         }
     }
+    const double importTen = ms("BM_ImportSchedulePreview/3650/real_time");
+    const double importHundred = ms("BM_ImportSchedulePreview/36500/real_time");
+    line("Schedule import and preview, 3,650 rows, 1,000 pharmacies (ms)", importTen, "limit 100",
+         importTen <= 100.0);
+    if (importTen > 0 && importHundred > 0)
+        line("Schedule import and preview: 36,500 rows / 3,650 (x)", importHundred / importTen, "limit 12",
+             importHundred / importTen <= 12.0);
+    const double exportTen = ms("BM_ExportSchedule/3650/real_time");
+    line("Schedule export, 3,650 duties (ms)", exportTen, "limit 50", exportTen <= 50.0);
+    const double pdfYear = ms("BM_SchedulePdf/365/real_time");
+    line("Schedule as PDF, a year of daily duties (ms)", pdfYear, "limit 1000", pdfYear <= 1000.0);
     const double empty = ms("BM_MainWindowStartup/0/0/real_time");
     const double full = ms("BM_MainWindowStartup/10000/1000/real_time");
     if (empty > 0 && full > 0)
         line("Start-up: 10,000 duties + 1,000 pharmacies / empty lists (x)", full / empty,
              "limit 1.5", full / empty <= 1.5);
+
+    const double record = ms("BM_SendLogRecord/100000/real_time");
+    line("Send log: recording a job, 100,000 rows (ms)", record, "limit 5", record <= 5.0);
+    for (const char *filter : {"0", "1", "2"}) {
+        const double first = ms(std::string("BM_SendLogFirstRows/rows:100000/filter:") + filter
+                                + "/real_time");
+        const std::string what = std::string("Send log window: first rows of 100,000, filter ")
+                                 + filter + " (ms)";
+        line(what.c_str(), first, "limit 200", first <= 200.0);
+    }
+    const double windowShown = ms("BM_SendLogWindowShown/100000/real_time");
+    line("Send log window opened and painted, 100,000 rows (ms)", windowShown, "limit 200",
+         windowShown <= 200.0);
+    const double openFull = ms("BM_SendLogOpen/100000/real_time");
+    line("Send log: opening with pruning, 100,000 rows (ms)", openFull, "", true);
+    // The window's whole start-up, the log opened just after the window is
+    // shown: with 100,000 rows against an empty log and against no log file
+    // (the first run, which makes the file).
+    const double withNoFile = ms("BM_MainWindowStartupWithLog/rows:-1/real_time");
+    const double withEmpty = ms("BM_MainWindowStartupWithLog/rows:0/real_time");
+    const double withFull = ms("BM_MainWindowStartupWithLog/rows:100000/real_time");
+    if (withEmpty > 0 && withFull > 0)
+        line("Start-up with a log of 100,000 rows / an empty log (x)", withFull / withEmpty,
+             "limit 1.2", withFull / withEmpty <= 1.2);
+    if (withNoFile > 0 && withFull > 0)
+        line("Start-up with a log of 100,000 rows / no log file (x)", withFull / withNoFile,
+             "limit 1.2", withFull / withNoFile <= 1.2);
 }

@@ -1,16 +1,21 @@
 // The main window's start-up, offscreen: settings, both lists, today's duty,
 // the window shown and laid out, the dialogs created; with 10,000 duties and
-// 1,000 pharmacies against empty lists.
+// 1,000 pharmacies against empty lists; and with a send log of 100,000 rows
+// against an empty log and against none.
 #include "support/ManualClock.h"
+#include "support/SendLogRows.h"
 
 #include "model/DutyList.h"
 #include "model/DutyRecord.h"
+#include "sending/SendLog.h"
 #include "ui/ListBox.h"
 #include "ui/Dialogs.h"
-#include "ui/FormMain.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -59,9 +64,9 @@ void BM_MainWindowStartup(benchmark::State &state)
         return;
     }
     ManualClock clock(QDateTime(kToday, QTime(12, 0)));
-    const TFormMain::Files files{dir.filePath(QStringLiteral("apteka.ini")), dir.path()};
+    const MainWindow::Files files{dir.filePath(QStringLiteral("apteka.ini")), dir.path()};
     for (auto _ : state) {
-        auto window = std::make_unique<TFormMain>(files, clock);
+        auto window = std::make_unique<MainWindow>(files, clock);
         window->show();
         createDialogs(*window);
         // Until the window has been laid out and painted.
@@ -115,3 +120,51 @@ void BM_DutyListViewShown(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_DutyListViewShown)->ArgName("uniform")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// The start-up until the send log is open too: it opens just after the
+// window is shown, and the status bar says the last send once it has. The
+// lists are empty; the log has state.range(0) rows (100,000 jobs ten
+// minutes apart up to the start, every 50th failed), or is an empty file
+// (0), or is not there at all (-1: the first run, which makes the file).
+void BM_MainWindowStartupWithLog(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const int rows = int(state.range(0));
+    const QDateTime now(kToday, QTime(12, 0));
+    if (!writeLists(dir, 0, 0)
+        || (rows >= 0 && !writeSendLogRows(dir.path(), {now.addSecs(-600LL * rows), rows, 600, 50}))) {
+        state.SkipWithError("cannot write the files");
+        return;
+    }
+    ManualClock clock(now);
+    const MainWindow::Files files{dir.filePath(QStringLiteral("apteka.ini")), dir.path()};
+    for (auto _ : state) {
+        auto window = std::make_unique<MainWindow>(files, clock);
+        window->show();
+        createDialogs(*window);
+        const auto *status = window->findChild<QLabel *>(QStringLiteral("sendStatusLabel"));
+        while (status->text().isEmpty())
+            QApplication::processEvents();
+        QApplication::sendPostedEvents();
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        if (rows < 0)
+            for (const QString &name : QDir(dir.path()).entryList({SendLog::fileName() + u'*'}))
+                QFile::remove(dir.filePath(name));
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_MainWindowStartupWithLog)
+    ->ArgName("rows")
+    ->Arg(-1)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);

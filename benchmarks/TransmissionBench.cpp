@@ -10,7 +10,7 @@
 
 #include "sending/Transmission.h"
 #include "ui/Dialogs.h"
-#include "ui/FormMain.h"
+#include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 
 #include <QAbstractButton>
@@ -66,9 +66,9 @@ void BM_SixteenLineJobSlowPort(benchmark::State &state)
         SendJob &job = transmission.job();
         for (int k = 1; k <= kLines; ++k)
             job.setLine(k, "APTEKA " + QByteArray::number(k));
-        job.LineCount = kLines;
-        job.NextLine = 1;
-        job.DataHeader = true;
+        job.lineCount = kLines;
+        job.nextLine = 1;
+        job.dataHeader = true;
 
         QEventLoop loop;
         QObject::connect(&transmission, &Transmission::finished, &loop, &QEventLoop::quit);
@@ -107,12 +107,12 @@ void BM_SixteenLineJobMainWindow(benchmark::State &state)
     ini.close();
 
     SystemClock clock;
-    TFormMain window(TFormMain::Files{ini.fileName(), dir.path()}, clock);
+    MainWindow window(MainWindow::Files{ini.fileName(), dir.path()}, clock);
     window.show();
     createDialogs(window);
     for (int k = 1; k <= kLines; ++k)
-        window.slot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
-    auto *send = window.findChild<QAbstractButton *>(QStringLiteral("BitBtn5"));
+        window.lineSlot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
+    auto *send = window.findChild<QAbstractButton *>(QStringLiteral("sendDutyButton"));
 
     for (auto _ : state) {
         QList<qint64> starts;

@@ -5,7 +5,11 @@
 # those of the Windows build).
 set -eu
 
-# The program and its tests; the sanitizer build uses g++'s own runtimes.
+# The program and its tests (libcsv reads schedule files; Qt Print Support,
+# which prints them, comes with qt6-base-dev); the sanitizer
+# build uses g++'s own runtimes. libqt6sql6-sqlite is the SQLite driver of Qt
+# Sql (the send log), a plugin that qt6-base-dev's headers and libraries do
+# not bring.
 PACKAGES="
 cmake
 ninja-build
@@ -15,8 +19,10 @@ qt6-base-dev
 qt6-base-dev-tools
 qt6-serialport-dev
 qt6-qpa-plugins
+libqt6sql6-sqlite
 libgtest-dev
 libgmock-dev
+libcsv-dev
 fonts-liberation2
 fonts-dejavu-core
 "
@@ -30,6 +36,10 @@ llvm-14
 # The benchmark program.
 PACKAGES="$PACKAGES
 libbenchmark-dev
+"
+# The window tests read the text of the printed schedule's PDF with pdftotext.
+PACKAGES="$PACKAGES
+poppler-utils
 "
 # The Debian package: cpack's dependency search (dpkg-shlibdeps, file), and
 # the mount namespace its check starts the unpacked program in (unshare).

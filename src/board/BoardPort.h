@@ -5,12 +5,22 @@
 #include <QObject>
 #include <QString>
 
+// The troubles with the port that a pharmacist can mend, each with advice of
+// its own (see PortAdvice.h).
+enum class PortProblem {
+    Other,        // anything else: the error text is all there is
+    Missing,      // no such device (a cable or USB adapter unplugged, a wrong port)
+    Busy,         // another program holds the port
+    NoPermission, // the user may not open the device
+};
+
 // What went wrong with one frame, as the text the user sees: a fixed text and
 // the system's error code, e.g. "Unable to open com port (error code: 2)".
 // Empty when the frame went out.
 struct PortError
 {
     QString message;
+    PortProblem problem = PortProblem::Other;
 
     bool ok() const { return message.isEmpty(); }
 };

@@ -1,6 +1,8 @@
 // The board's line through Qt's serial port (Linux and other Unix systems).
 #include "board/SerialLine.h"
 
+#include "board/PortAdvice.h"
+
 #include <QElapsedTimer>
 #include <QSerialPort>
 
@@ -24,7 +26,8 @@ constexpr int kTimedOut = ETIMEDOUT;
 
 PortError failure(const char *what, int code)
 {
-    return {QStringLiteral("%1 (error code: %2)").arg(QLatin1String(what)).arg(code)};
+    return {QStringLiteral("%1 (error code: %2)").arg(QLatin1String(what)).arg(code),
+            portProblem(what == kOpenFailed, code)};
 }
 
 // QSerialPort reports a failed system call by errorOccurred, emitted right

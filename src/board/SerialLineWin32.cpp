@@ -2,6 +2,8 @@
 // serial port is not part of the Qt built for Windows.
 #include "board/SerialLine.h"
 
+#include "board/PortAdvice.h"
+
 #include <windows.h>
 
 #include <string>
@@ -16,7 +18,8 @@ constexpr DWORD kQueueBytes = 1024; // the driver's queues, each way
 
 PortError failure(const char *what, DWORD code)
 {
-    return {QStringLiteral("%1 (win error code: %2)").arg(QLatin1String(what)).arg(code)};
+    return {QStringLiteral("%1 (win error code: %2)").arg(QLatin1String(what)).arg(code),
+            portProblem(what == kOpenFailed, int(code))};
 }
 
 // "COM1" to "COM8" are also reachable by their bare names, COM10 and up only

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The duty list held in memory while the program runs, shown in the main
-// window's list ListBox2 (the display text of a row is its key).
+// window's list dutyList (the display text of a row is its key).
 //
 // Every entry is a DutyRecord with its DateKey. Entries stay sorted by key in
 // plain character order, which for real dates is chronological order. Several

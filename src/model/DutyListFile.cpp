@@ -1,5 +1,7 @@
 #include "model/DutyListFile.h"
 
+#include "model/FileAdvice.h"
+
 #include "model/SafeFile.h"
 
 #include <QFile>
@@ -22,7 +24,7 @@ FileResult parseDutyList(QByteArrayView bytes, std::vector<DutyRecord> &records)
         records.push_back(decodeDutyRecord(bytes.sliced(i * DutyRecordSize, DutyRecordSize)));
 
     if (bytes.size() % DutyRecordSize != 0)
-        return FileResult::failure(QStringLiteral("Read beyond end of file"));
+        return FileResult::cutShort(QStringLiteral("Read beyond end of file"));
     return FileResult::success();
 }
 
@@ -31,8 +33,10 @@ FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records)
     if (!QFileInfo::exists(path))
         return FileResult::notFound(QStringLiteral("File not found"));
     QFile file(path);
+    const FileResult denied = FileResult::failure(QStringLiteral("File access denied"),
+                                                  fileAdvice(path, FileAccess::ReadWrite));
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        return FileResult::failure(QStringLiteral("File access denied"));
+        return denied;
 
     // Read and decoded a block of records at a time: the records are the only
     // copy of a long list in memory, and no buffer of the whole file is made.
@@ -43,7 +47,7 @@ FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records)
     for (qint64 done = 0; done < size;) {
         block.resize(qsizetype(std::min(kBlock, size - done)));
         if (file.read(block.data(), block.size()) != block.size())
-            return FileResult::failure(QStringLiteral("File access denied"));
+            return denied;
         done += block.size();
         // Only the last block can end in a piece shorter than a record.
         const FileResult parsed = parseDutyList(block, records);

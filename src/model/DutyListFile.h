@@ -27,8 +27,8 @@ FileResult parseDutyList(QByteArrayView bytes, std::vector<DutyRecord> &records)
 //   "File access denied"      it cannot be opened for reading and writing
 //                             (read-only, locked, a folder);
 //   "Read beyond end of file" its length is not a multiple of the record
-//                             size; the whole records before the short last
-//                             piece have been appended.
+//                             size (`incomplete` is set); the whole records
+//                             before the short last piece have been appended.
 // An empty file appends nothing.
 FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records);
 

@@ -17,11 +17,26 @@ struct [[nodiscard]] FileResult
     // but cannot be read (a missing pharmacy list is an empty list).
     bool missing = false;
 
+    // Set together with `error` when the file was read but ends in a piece
+    // too short to be a whole record: everything before that piece was read.
+    bool incomplete = false;
+
+    // A second line for the user, in Polish: which file, where, why, and what
+    // to do (see FileAdvice.h). May be empty.
+    QString advice;
+
     bool ok() const { return error.isEmpty(); }
 
+    // The error as the error box shows it: the error, then the advice.
+    QString text() const { return advice.isEmpty() ? error : error + QLatin1Char('\n') + advice; }
+
     static FileResult success() { return {}; }
-    static FileResult failure(const QString &error) { return {error, false}; }
-    static FileResult notFound(const QString &error) { return {error, true}; }
+    static FileResult failure(const QString &error, const QString &advice = QString())
+    {
+        return {error, false, false, advice};
+    }
+    static FileResult notFound(const QString &error) { return {error, true, false, QString()}; }
+    static FileResult cutShort(const QString &error) { return {error, false, true, QString()}; }
 };
 
 // An error text that names a file: "<message> <path>", the path in the

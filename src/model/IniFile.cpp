@@ -1,5 +1,7 @@
 #include "model/IniFile.h"
 
+#include "model/FileAdvice.h"
+
 #include "model/IniInteger.h"
 #include "model/SafeFile.h"
 #include "model/TextLines.h"
@@ -168,18 +170,22 @@ qint32 IniFile::readInteger(QByteArrayView section, QByteArrayView key, qint32 d
 
 FileResult IniFile::writeString(QByteArrayView section, QByteArrayView key, const QByteArray &value) const
 {
-    const FileResult refused = FileResult::failure(messageWithPath("Unable to write to", m_path));
+    const auto refused = [this](FileAccess access, const QString &advice = QString()) {
+        return FileResult::failure(messageWithPath("Unable to write to", m_path),
+                                   advice.isEmpty() ? fileAdvice(m_path, access) : advice);
+    };
 
     QByteArray text;
     if (QFileInfo::exists(m_path)) {
         std::optional<QByteArray> existing = readWhole(m_path);
         if (!existing)
-            return refused;
+            return refused(FileAccess::Read);
         text = std::move(*existing);
     }
 
-    if (!writeFileSafely(m_path, iniWithString(std::move(text), section, key, value)).ok())
-        return refused;
+    const FileResult written = writeFileSafely(m_path, iniWithString(std::move(text), section, key, value));
+    if (!written.ok())
+        return refused(FileAccess::Write, written.advice);
     return FileResult::success();
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The pharmacy list held in memory while the program runs, shown in the main
-// window's list ListBox1.
+// window's list pharmacyList.
 //
 // Names are Windows-1250 bytes, kept sorted in Polish alphabetical order
 // (PolishCollation.h); a name equal to names already present goes after them.

@@ -1,5 +1,7 @@
 #include "model/PharmacyListFile.h"
 
+#include "model/FileAdvice.h"
+
 #include "model/SafeFile.h"
 #include "model/TextLines.h"
 
@@ -22,12 +24,14 @@ FileResult loadPharmacyList(const QString &path, std::vector<QByteArray> &names)
 {
     if (!QFileInfo::exists(path))
         return FileResult::notFound(messageWithPath("Cannot open file", path));
+    const FileResult unreadable =
+        FileResult::failure(messageWithPath("Cannot open file", path), fileAdvice(path, FileAccess::Read));
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return FileResult::failure(messageWithPath("Cannot open file", path));
+        return unreadable;
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(messageWithPath("Cannot open file", path));
+        return unreadable;
     names = splitPharmacyLines(text);
     return FileResult::success();
 }
@@ -39,7 +43,8 @@ FileResult savePharmacyList(const QString &path, const std::vector<QByteArray> &
         text += name;
         text += "\r\n";
     }
-    if (!writeFileSafely(path, text).ok())
-        return FileResult::failure(messageWithPath("Cannot create file", path));
+    const FileResult written = writeFileSafely(path, text);
+    if (!written.ok())
+        return FileResult::failure(messageWithPath("Cannot create file", path), written.advice);
     return FileResult::success();
 }

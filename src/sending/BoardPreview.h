@@ -39,7 +39,8 @@ struct BoardPreview
 {
     // The setting BoardKind the rows were laid out for.
     quint8 boardKind = 0;
-    // The own-duty flag the frames' data header would carry (EditedOwnDuty).
+    // The own-duty flag the frames' data header would carry (the main
+    // window's ownDutyShown()).
     bool ownDuty = false;
     // Lines "Wyświetl dyżur" sends: 0, 2, 4 ... 16 (SentLineCount).
     int sentLineCount = 0;
@@ -51,7 +52,7 @@ struct BoardPreview
 
 // The board picture of the slots: texts in Windows-1250 (slot k at index k-1)
 // and which slots are enabled, the setting `BoardKind` (key "przesuwany" of
-// section "wyswietlacz") and the flag EditedOwnDuty (0 or 1). The lines are
+// section "wyswietlacz") and the own-duty flag (0 or 1). The lines are
 // those of DutyJob and each pair's rows are the frame texts of FrameText, so
 // the picture follows those two rules wherever they change.
 BoardPreview PreviewBoard(const LineTexts &slotTexts, const SlotStates &slotStates,

@@ -27,17 +27,17 @@ bool IsAutoSendDue(qint32 sendHour, qint32 sendMinute, const QDateTime &now,
 
 AutoSendStep BeginAutoSend(AutoSendState &state, bool due, bool transmissionRunning)
 {
-    if (!due && !state.Deferred) {
-        state.AutoSendLatch = false;
+    if (!due && !state.deferred) {
+        state.latched = false;
         return AutoSendStep::NotDue;
     }
-    if (state.AutoSendLatch)
+    if (state.latched)
         return AutoSendStep::AlreadyLatched;
     if (transmissionRunning) {
-        state.Deferred = true;
+        state.deferred = true;
         return AutoSendStep::Busy;
     }
-    state.Deferred = false;
-    state.AutoSendLatch = true;
+    state.deferred = false;
+    state.latched = true;
     return AutoSendStep::Proceed;
 }

@@ -22,12 +22,12 @@ struct AutoSendState
 {
     // Set when a check found the send due and went on to send; cleared by the
     // first check that finds it not due.
-    bool AutoSendLatch = false;
+    bool latched = false;
     // Set once an automatic send has picked a duty and recorded the date.
-    bool AutoSentThisRun = false;
+    bool sentThisRun = false;
     // A send fell due while another transmission was running; it is made at
     // the first check after that transmission, even if its minute has passed.
-    bool Deferred = false;
+    bool deferred = false;
 };
 
 enum class AutoSendStep {

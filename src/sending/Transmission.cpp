@@ -1,5 +1,7 @@
 #include "sending/Transmission.h"
 
+#include "board/PortAdvice.h"
+
 #include "board/Frame.h"
 #include "board/PortName.h"
 
@@ -10,13 +12,13 @@
 Transmission::Transmission(BoardPort &port, const Clock &clock, SettingsSource settings,
                            QObject *parent)
     : QObject(parent), m_port(port), m_clock(clock), m_settings(std::move(settings)),
-      m_timer1(new QTimer(this))
+      m_paceTimer(new QTimer(this))
 {
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_paceTimer->setObjectName(QStringLiteral("paceTimer"));
     // Frames are to start a pace apart; a coarse timer may fire up to 5 %
     // of the pace late.
-    m_timer1->setTimerType(Qt::PreciseTimer);
-    connect(m_timer1, &QTimer::timeout, this, &Transmission::Timer1Timer);
+    m_paceTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_paceTimer, &QTimer::timeout, this, &Transmission::sendNextFrame);
     connect(&m_port, &BoardPort::frameWritten, this, &Transmission::onFrameWritten);
 }
 
@@ -24,40 +26,41 @@ bool Transmission::start(int paceMs)
 {
     if (isRunning())
         return false;
-    m_timer1->start(m_clock.timerInterval(paceMs));
+    m_paceTimer->start(m_clock.timerInterval(paceMs));
     return true;
 }
 
 bool Transmission::isRunning() const
 {
-    return m_timer1->isActive() || m_frameOnLine;
+    return m_paceTimer->isActive() || m_frameOnLine;
 }
 
-void Transmission::Timer1Timer()
+void Transmission::sendNextFrame()
 {
     if (m_frameOnLine) {
         m_tickWaiting = true;
         return;
     }
-    // LineCount 0 also ends a job whose sender left NextLine at 0, which would
+    // lineCount 0 also ends a job whose sender left nextLine at 0, which would
     // otherwise divide by zero below.
-    if (m_job.NextLine > m_job.LineCount || m_job.LineCount == 0) {
-        m_timer1->stop();
+    if (m_job.nextLine > m_job.lineCount || m_job.lineCount == 0) {
+        m_paceTimer->stop();
         emit finished();
         return;
     }
 
     const LinkSettings settings = m_settings();
-    const quint8 frameNumber = m_job.NextLine;
+    const quint8 frameNumber = m_job.nextLine;
     const QByteArray frame = BuildFrame(
-        m_job.LineBuffer, settings.BoardKind,
-        m_job.DataHeader ? FrameHeaderKind::Data : FrameHeaderKind::Initialisation,
-        m_job.SendOwnDuty, frameNumber);
-    emit progressChanged(frameNumber * 100 / m_job.LineCount);
-    ++m_job.NextLine;
+        m_job.lines, settings.BoardKind,
+        m_job.dataHeader ? FrameHeaderKind::Data : FrameHeaderKind::Initialisation,
+        m_job.ownDuty, frameNumber);
+    emit progressChanged(frameNumber * 100 / m_job.lineCount);
+    ++m_job.nextLine;
 
     m_frameOnLine = true;
-    m_port.writeFrame(BoardPortDevice(settings.PortNumber, settings.PortDevice), frame);
+    m_deviceOnLine = BoardPortDevice(settings.PortNumber, settings.PortDevice);
+    m_port.writeFrame(m_deviceOnLine, frame);
 }
 
 void Transmission::onFrameWritten(const PortError &error)
@@ -67,7 +70,7 @@ void Transmission::onFrameWritten(const PortError &error)
     m_frameOnLine = false;
     const bool tickWaiting = std::exchange(m_tickWaiting, false);
     if (!error.ok())
-        emit frameFailed(error.message);
+        emit frameFailed(error.message, portAdvice(error.problem, m_deviceOnLine));
     if (tickWaiting)
-        Timer1Timer();
+        sendNextFrame();
 }

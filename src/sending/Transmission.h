@@ -11,13 +11,14 @@
 
 class QTimer;
 
-// Sends the send job to the board, one frame a tick of `Timer1`.
+// Sends the send job to the board, one frame a tick of its pace timer
+// (`paceTimer`).
 //
-// A sender fills job() (lines, LineCount, NextLine = 1, DataHeader,
-// SendOwnDuty) and calls start() with the pace; the first frame goes out one
+// A sender fills job() (lines, lineCount, nextLine = 1, dataHeader,
+// ownDuty) and calls start() with the pace; the first frame goes out one
 // pace after start, the next ones a pace apart, and the tick after the last
 // frame ends the job (finished). A job of L frames therefore takes L + 1
-// paces; LineCount 0 sends nothing and finishes at the first tick.
+// paces; lineCount 0 sends nothing and finishes at the first tick.
 //
 // Frames go out strictly one after another: a tick that comes while the
 // previous frame is still on the line runs as soon as that frame is out. The
@@ -42,25 +43,27 @@ public:
     SendJob &job() { return m_job; }
     const SendJob &job() const { return m_job; }
 
-    // Starts Timer1 with `paceMs` program milliseconds between frames (through
-    // the clock). Does nothing and returns false while a job runs.
+    // Starts the pace timer with `paceMs` program milliseconds between frames
+    // (through the clock). Does nothing and returns false while a job runs.
     bool start(int paceMs);
 
     // From start() to the end of the tick that finishes the job.
     bool isRunning() const;
 
 public slots:
-    // One tick: finishes the job when NextLine is past LineCount, else sends
-    // frame NextLine and moves NextLine on before the port is touched, so a
+    // One tick: finishes the job when nextLine is past lineCount, else sends
+    // frame nextLine and moves nextLine on before the port is touched, so a
     // frame that fails is not sent again.
-    void Timer1Timer();
+    void sendNextFrame();
 
 signals:
-    // NextLine * 100 / LineCount of the frame being sent: 0..100.
+    // nextLine * 100 / lineCount of the frame being sent: 0..100.
     void progressChanged(int percent);
-    // One frame failed, with the text for the user; the job goes on.
-    void frameFailed(const QString &message);
-    // The job is over: Timer1 is stopped and every frame is out.
+    // One frame failed, with the error (PortError::message) and, for a
+    // trouble the user can mend, what to do about it in Polish (naming the
+    // device tried; see PortAdvice.h), else an empty advice. The job goes on.
+    void frameFailed(const QString &message, const QString &advice);
+    // The job is over: the pace timer is stopped and every frame is out.
     void finished();
 
 private:
@@ -70,7 +73,8 @@ private:
     const Clock &m_clock;
     SettingsSource m_settings;
     SendJob m_job;
-    QTimer *m_timer1;
+    QTimer *m_paceTimer;
     bool m_frameOnLine = false;
+    QString m_deviceOnLine; // where the frame on the line goes
     bool m_tickWaiting = false;
 };

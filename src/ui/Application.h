@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FormMain.h"
+#include "ui/MainWindow.h"
 
 class Clock;
 
@@ -8,4 +8,4 @@ class Clock;
 // dialogs, and the system's requests to end it (which end it as closing
 // does, without the questions). Returns the application's exit code.
 // The QApplication must exist.
-int RunOrvanta(const TFormMain::Files &files, Clock &clock);
+int RunOrvanta(const MainWindow::Files &files, Clock &clock);

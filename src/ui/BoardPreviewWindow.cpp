@@ -12,7 +12,7 @@ BoardPreviewWindow::BoardPreviewWindow(QWidget *parent)
 {
     setFont(windowFont());
     ui->setupUi(this);
-    ui->Label3->setMargin(2);
+    ui->ownDutyLamp->setMargin(2);
     showOwnDuty(false);
 }
 
@@ -20,12 +20,12 @@ BoardPreviewWindow::~BoardPreviewWindow() = default;
 
 const BoardPreview &BoardPreviewWindow::preview() const
 {
-    return ui->Board1->preview();
+    return ui->board->preview();
 }
 
 BoardPreviewView *BoardPreviewWindow::board() const
 {
-    return ui->Board1;
+    return ui->board;
 }
 
 QString BoardPreviewWindow::boardKindCaption(quint8 boardKind)
@@ -43,27 +43,29 @@ QString BoardPreviewWindow::boardKindCaption(quint8 boardKind)
 
 void BoardPreviewWindow::setPreview(const BoardPreview &preview)
 {
-    const BoardPreview &shown = ui->Board1->preview();
+    const BoardPreview &shown = ui->board->preview();
     if (preview == shown)
         return;
     if (preview.boardKind != shown.boardKind)
-        ui->Label1->setText(boardKindCaption(preview.boardKind));
+        ui->boardKindLabel->setText(boardKindCaption(preview.boardKind));
     if (preview.sentLineCount != shown.sentLineCount)
-        ui->Label2->setText(QStringLiteral("Wysyłane linie: %1").arg(preview.sentLineCount));
+        ui->sentLinesLabel->setText(
+            QStringLiteral("Wysyłane linie: %1").arg(preview.sentLineCount));
     if (preview.ownDuty != shown.ownDuty)
         showOwnDuty(preview.ownDuty);
-    ui->Board1->setPreview(preview);
+    ui->board->setPreview(preview);
 }
 
 // The own-duty flag as a lamp: lit green with the flag, grey without.
 void BoardPreviewWindow::showOwnDuty(bool on)
 {
-    ui->Label3->setEnabled(on);
-    ui->Label3->setStyleSheet(on ? QStringLiteral("QLabel { background: rgb(0, 150, 60); color: white;"
-                                                  " border-radius: 3px; font-weight: bold; }")
-                                 : QStringLiteral("QLabel { background: rgb(200, 200, 200);"
-                                                  " color: rgb(120, 120, 120); border-radius: 3px; }"));
-    ui->Label3->setToolTip(on ? QStringLiteral("Dyżur zostanie wysłany jako dyżur własny.")
+    ui->ownDutyLamp->setEnabled(on);
+    ui->ownDutyLamp->setStyleSheet(
+        on ? QStringLiteral("QLabel { background: rgb(0, 150, 60); color: white;"
+                            " border-radius: 3px; font-weight: bold; }")
+           : QStringLiteral("QLabel { background: rgb(200, 200, 200);"
+                            " color: rgb(120, 120, 120); border-radius: 3px; }"));
+    ui->ownDutyLamp->setToolTip(on ? QStringLiteral("Dyżur zostanie wysłany jako dyżur własny.")
                               : QStringLiteral("Dyżur nie jest dyżurem własnym."));
 }
 

@@ -14,9 +14,9 @@ class BoardPreviewWindow;
 
 // "Podgląd tablicy": a tool window over the main window that shows what the
 // board would show for the duty in the slots (BoardPreview, drawn by the view
-// Board1), which board kind it is laid out for (Label1), how many lines the
-// send command would send (Label2) and whether the frames carry the own-duty
-// flag (Label3, lit when they do). It never sends anything.
+// board), which board kind it is laid out for (boardKindLabel), how many lines
+// the send command would send (sentLinesLabel) and whether the frames carry the
+// own-duty flag (ownDutyLamp, lit when they do). It never sends anything.
 class BoardPreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
 
     BoardPreviewView *board() const;
 
-    // The caption of Label1 for a board kind (setting BoardKind).
+    // The caption of boardKindLabel for a board kind (setting BoardKind).
     static QString boardKindCaption(quint8 boardKind);
 
 signals:

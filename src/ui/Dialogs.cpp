@@ -1,25 +1,25 @@
 #include "ui/Dialogs.h"
 
-#include "ui/About.h"
-#include "ui/FormMain.h"
-#include "ui/FormModyfikuj.h"
-#include "ui/FormProcent.h"
-#include "ui/Formdodaj.h"
-#include "ui/PotwZapis.h"
-#include "ui/Potwierdz.h"
-#include "ui/Ustawienia.h"
-#include "ui/WyslijTekst.h"
+#include "ui/AboutDialog.h"
+#include "ui/AddPharmacyDialog.h"
+#include "ui/BoardTextDialog.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/EditPharmacyDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/SaveChangesDialog.h"
+#include "ui/SendProgressDialog.h"
+#include "ui/SettingsDialog.h"
 
-void createDialogs(TFormMain &mainWindow)
+void createDialogs(MainWindow &mainWindow)
 {
-    TFormMain::Dialogs dialogs;
-    dialogs.Formdodaj = new TFormdodaj(&mainWindow);
-    dialogs.FormModyfikuj = new TFormModyfikuj(&mainWindow);
-    dialogs.Potwierdz = new TPotwierdz(&mainWindow);
-    dialogs.WyslijTekst = new TWyslijTekst(&mainWindow);
-    dialogs.PotwZapis = new TPotwZapis(&mainWindow);
-    dialogs.About = new TAbout(&mainWindow);
-    dialogs.FormProcent = new TFormProcent(&mainWindow);
-    dialogs.Ustawienia = new TUstawienia(&mainWindow);
+    MainWindow::Dialogs dialogs;
+    dialogs.addPharmacy = new AddPharmacyDialog(&mainWindow);
+    dialogs.editPharmacy = new EditPharmacyDialog(&mainWindow);
+    dialogs.confirm = new ConfirmDialog(&mainWindow);
+    dialogs.boardText = new BoardTextDialog(&mainWindow);
+    dialogs.saveChanges = new SaveChangesDialog(&mainWindow);
+    dialogs.about = new AboutDialog(&mainWindow);
+    dialogs.sendProgress = new SendProgressDialog(&mainWindow);
+    dialogs.settings = new SettingsDialog(&mainWindow);
     mainWindow.setDialogs(dialogs);
 }

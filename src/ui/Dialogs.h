@@ -1,10 +1,11 @@
 #pragma once
 
-class TFormMain;
+class MainWindow;
 
-// Creates the program's eight dialogs in their fixed order (Formdodaj,
-// FormModyfikuj, Potwierdz, WyslijTekst, PotwZapis, About, FormProcent,
-// Ustawienia), hidden, as children of `mainWindow`, and hands them to it
-// (TFormMain::setDialogs). Called once, after the main window has been
+// Creates the program's eight dialogs in their fixed order
+// (AddPharmacyDialog, EditPharmacyDialog, ConfirmDialog, BoardTextDialog,
+// SaveChangesDialog, AboutDialog, SendProgressDialog, SettingsDialog),
+// hidden, as children of `mainWindow`, and hands them to it
+// (MainWindow::setDialogs). Called once, after the main window has been
 // created.
-void createDialogs(TFormMain &mainWindow);
+void createDialogs(MainWindow &mainWindow);

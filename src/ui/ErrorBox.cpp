@@ -4,9 +4,12 @@
 
 QString withFullStop(const QString &message)
 {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
+    QStringList lines = message.split(u'\n');
+    for (QString &line : lines) {
+        if (!line.isEmpty() && !line.endsWith(u'.'))
+            line += u'.';
+    }
+    return lines.join(u'\n');
 }
 
 QMessageBox *showErrorBox(QWidget *parent, const QString &message)

@@ -16,9 +16,9 @@ class QWidget;
 
 inline constexpr const char *kErrorBoxName = "ErrorBox";
 
-// The text as the box shows it: a full stop is appended when the text is not
-// empty and its last character's code is above that of '.' (so a text ending
-// in ')', '!' or '.' gets none, one ending in a letter, a digit or '?' gets one).
+// The text as the box shows it: every line that does not end in a full stop
+// gets one (an error and the advice under it are sentences of their own).
+// Empty lines stay empty.
 QString withFullStop(const QString &message);
 
 // Shows the box over `parent` (may be null) and returns it, already visible.

@@ -7,14 +7,14 @@ NameDialog::NameDialog(QWidget *parent)
 {
 }
 
-void NameDialog::setFields(UpperCaseEdit *edit1, UpperCaseEdit *edit2)
+void NameDialog::setFields(UpperCaseEdit *firstLine, UpperCaseEdit *secondLine)
 {
-    m_edit1 = edit1;
-    m_edit2 = edit2;
+    m_firstLine = firstLine;
+    m_secondLine = secondLine;
 }
 
 void NameDialog::prepareFields(int field1Limit, bool field2Enabled)
 {
-    m_edit1->setTypingLimit(field1Limit);
-    m_edit2->setEnabled(field2Enabled);
+    m_firstLine->setTypingLimit(field1Limit);
+    m_secondLine->setEnabled(field2Enabled);
 }

@@ -5,28 +5,28 @@
 class UpperCaseEdit;
 
 // What the two pharmacy name dialogs share: a name in two upper-case fields,
-// Edit1 for the first board line (or the whole name on the scrolling board)
-// and Edit2 for the second.
+// firstLineEdit for the first board line (or the whole name on the scrolling
+// board) and secondLineEdit for the second.
 class NameDialog : public ModalDialog
 {
     Q_OBJECT
 
 public:
-    UpperCaseEdit *Edit1() const { return m_edit1; }
-    UpperCaseEdit *Edit2() const { return m_edit2; }
+    UpperCaseEdit *firstLineEdit() const { return m_firstLine; }
+    UpperCaseEdit *secondLineEdit() const { return m_secondLine; }
 
-    // Sets how many characters can be typed into Edit1 (0 for no limit) and
-    // whether Edit2 takes text: enabled in the window colour, or disabled and
-    // greyed.
+    // Sets how many characters can be typed into firstLineEdit (0 for no
+    // limit) and whether secondLineEdit takes text: enabled in the window
+    // colour, or disabled and greyed.
     void prepareFields(int field1Limit, bool field2Enabled);
 
 protected:
     explicit NameDialog(QWidget *parent = nullptr);
 
     // Called by the form once its fields exist.
-    void setFields(UpperCaseEdit *edit1, UpperCaseEdit *edit2);
+    void setFields(UpperCaseEdit *firstLine, UpperCaseEdit *secondLine);
 
 private:
-    UpperCaseEdit *m_edit1 = nullptr;
-    UpperCaseEdit *m_edit2 = nullptr;
+    UpperCaseEdit *m_firstLine = nullptr;
+    UpperCaseEdit *m_secondLine = nullptr;
 };

@@ -5,8 +5,8 @@
 class ListBox;
 class QMimeData;
 
-// One line slot of the main window (Edit1 to Edit16): an upper-case field of
-// at most 20 typed characters in Arial, that also takes drops of items
+// One line slot of the main window (lineSlot1 to lineSlot16): an upper-case
+// field of at most 20 typed characters in Arial, that also takes drops of items
 // dragged from a list box. A disabled slot is no drop target.
 class SlotEdit : public UpperCaseEdit
 {

@@ -86,8 +86,15 @@ QString UpperCaseEdit::boardMarkHint() const
 {
     if (m_boardMarks.isEmpty())
         return {};
-    return QStringLiteral("Tablica nie pokaże tych znaków, zostaną pominięte: %1")
-        .arg(DroppedCharactersText(text()));
+    return boardMarkHint(text());
+}
+
+QString UpperCaseEdit::boardMarkHint(const QString &text)
+{
+    const QString dropped = DroppedCharactersText(text);
+    if (dropped.isEmpty())
+        return {};
+    return QStringLiteral("Tablica nie pokaże tych znaków, zostaną pominięte: %1").arg(dropped);
 }
 
 bool UpperCaseEdit::event(QEvent *event)

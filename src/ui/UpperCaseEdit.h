@@ -45,6 +45,8 @@ public:
     // The tooltip that names the marked characters; empty without marks. It
     // is shown ahead of the field's own toolTip(), which it leaves unchanged.
     QString boardMarkHint() const;
+    // The same hint for any text: empty when the board shows all of it.
+    static QString boardMarkHint(const QString &text);
 
     // The underline of a marked character.
     static QColor boardMarkColour() { return QColor(255, 0, 0); }

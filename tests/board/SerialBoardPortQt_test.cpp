@@ -88,14 +88,17 @@ TEST_F(SerialBoardPortQtTest, OpenFailuresCarryTheSystemCode)
     {
         QString device;
         int code;
+        PortProblem problem;
     } cases[] = {
-        {QString(), ENOENT},                     // no port named
-        {dir.filePath("no-such-device"), ENOENT}, // a missing device
-        {plain.fileName(), ENOTTY},              // not a terminal
+        {QString(), ENOENT, PortProblem::Missing},                     // no port named
+        {dir.filePath("no-such-device"), ENOENT, PortProblem::Missing}, // a missing device
+        {plain.fileName(), ENOTTY, PortProblem::Other},                // not a terminal
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.device.toStdString());
-        EXPECT_EQ(write(c.device, "x").message, openError(c.code));
+        const PortError error = write(c.device, "x");
+        EXPECT_EQ(error.message, openError(c.code));
+        EXPECT_EQ(error.problem, c.problem);
     }
     EXPECT_TRUE(pty.read().isEmpty());
 }
@@ -104,7 +107,9 @@ TEST_F(SerialBoardPortQtTest, PortHeldByAnotherProgramFailsUntilReleased)
 {
     QSerialPort holder(pty.slavePath());
     ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
-    EXPECT_EQ(write(pty.slavePath(), "x").message, openError(EBUSY));
+    const PortError held = write(pty.slavePath(), "x");
+    EXPECT_EQ(held.message, openError(EBUSY));
+    EXPECT_EQ(held.problem, PortProblem::Busy);
     holder.close();
     EXPECT_EQ(write(pty.slavePath(), "y").message, QString());
     EXPECT_EQ(pty.readAtLeast(1), QByteArray("y"));

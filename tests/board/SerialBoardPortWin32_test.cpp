@@ -56,7 +56,9 @@ TEST_F(SerialBoardPortTest, WhatIsNoPortFailsWithTheSystemCode)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.device.toStdString());
-        EXPECT_EQ(write(c.device, "x").message, c.message);
+        const PortError error = write(c.device, "x");
+        EXPECT_EQ(error.message, c.message);
+        EXPECT_EQ(error.problem, PortProblem::Missing);
     }
 
     FixtureDir dir;

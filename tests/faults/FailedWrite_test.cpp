@@ -60,13 +60,21 @@ AfterSave parse(const QByteArray &output)
             output.mid(parts[0].size() + parts[1].size() + 2)};
 }
 
-void expectRefusedAndUntouched(const Refusal &c, const FixtureDir &dir, const ChildOutcome &child)
+// `why`: what the second line of the error says about the cause.
+void expectRefusedAndUntouched(const Refusal &c, const FixtureDir &dir, const ChildOutcome &child,
+                               const QString &why)
 {
     ASSERT_TRUE(child.ran);
     const AfterSave after = parse(child.output);
     const QString path = QDir::toNativeSeparators(dir.filePath(savedFileName(c.file)));
     ASSERT_FALSE(child.output.startsWith("the old file")) << child.output.constData();
-    EXPECT_EQ(after.error.toStdString(), (QString::fromLatin1(c.error) + u' ' + path).toStdString());
+    const QStringList lines = after.error.split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << after.error.toStdString();
+    EXPECT_EQ(lines[0].toStdString(), (QString::fromLatin1(c.error) + u' ' + path).toStdString());
+    // Which file, where, and why.
+    EXPECT_TRUE(lines[1].contains(savedFileName(c.file) + QStringLiteral(") w folderze ")
+                                  + QDir::toNativeSeparators(dir.path()) + QStringLiteral(": ") + why))
+        << lines[1].toStdString();
     EXPECT_TRUE(after.bytes == versionBytes(c.file, 0)) << "the old file changed";
     EXPECT_EQ(after.entries.join(u' ').toStdString(), savedFileName(c.file).toStdString());
 }
@@ -92,7 +100,8 @@ TEST_P(FailedWrite, FileSizeLimitFailsTheSaveAndKeepsTheOldFile)
             return QByteArray("setrlimit failed");
         return describeAfterSave(c.file, dir.path());
     });
-    expectRefusedAndUntouched(c, dir, child);
+    // A size limit is not a full disk: the system's refusal is all there is.
+    expectRefusedAndUntouched(c, dir, child, QStringLiteral("nie udało się go zapisać."));
 }
 
 // A full disk: a small tmpfs of its own in a private mount namespace. Needs
@@ -121,7 +130,7 @@ TEST_P(FailedWrite, FullDiskFailsTheSaveAndKeepsTheOldFile)
     });
     if (child.output == "no mount")
         GTEST_SKIP() << "mounting a tmpfs is not allowed here";
-    expectRefusedAndUntouched(c, dir, child);
+    expectRefusedAndUntouched(c, dir, child, QStringLiteral("brak miejsca na dysku."));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, FailedWrite, ::testing::ValuesIn(kRefusals),

@@ -112,9 +112,9 @@ QString saveVersion(SavedFile file, const QString &folder, int version)
     const QString path = QDir(folder).filePath(savedFileName(file));
     switch (file) {
     case SavedFile::DutyList:
-        return saveDutyList(path, dutyListVersion(version)).error;
+        return saveDutyList(path, dutyListVersion(version)).text();
     case SavedFile::PharmacyList:
-        return savePharmacyList(path, pharmacyVersion(version)).error;
+        return savePharmacyList(path, pharmacyVersion(version)).text();
     case SavedFile::Settings:
         break;
     }
@@ -124,9 +124,9 @@ QString saveVersion(SavedFile file, const QString &folder, int version)
     if (!QFile::exists(path)) {
         const FileResult created = writeFileSafely(path, iniBase());
         if (!created.ok())
-            return created.error;
+            return created.text();
     }
-    return IniFile(path).writeString("dyzur", "ostatni", iniOstatni(version)).error;
+    return IniFile(path).writeString("dyzur", "ostatni", iniOstatni(version)).text();
 }
 
 QByteArray versionBytes(SavedFile file, int version)

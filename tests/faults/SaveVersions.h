@@ -19,7 +19,8 @@ bool savedFileFromTag(const QByteArray &tag, SavedFile &file);
 
 // Writes version 0 or 1 of the file into `folder` through the program's own
 // saving code (the save command, the shutdown's pharmacy list, a settings key
-// written by IniFile). Returns the error text, empty on success.
+// written by IniFile). Returns the error as the user reads it (the error,
+// then the advice on a line of its own), empty on success.
 QString saveVersion(SavedFile file, const QString &folder, int version);
 
 // The bytes version 0 or 1 leaves in the file, as the program writes them.

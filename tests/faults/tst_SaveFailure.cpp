@@ -6,16 +6,14 @@
 // this test process, set only around the save: it needs no privilege and
 // limits regular files only, not the test's output.
 
+#include "../support/FileSizeLimit.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/DutyRecord.h"
-#include "ui/FormMain.h"
-#include "ui/PotwZapis.h"
+#include "ui/MainWindow.h"
+#include "ui/SaveChangesDialog.h"
 
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using GuiTest::Program;
 
@@ -49,31 +47,6 @@ std::vector<DutyRecord> duties()
     return records;
 }
 
-// Limits the size of files this process writes while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_set = false;
-};
-
 } // namespace
 
 class TestSaveFailure : public QObject
@@ -98,9 +71,9 @@ void TestSaveFailure::init()
     m_program->writeIni("[dyzur]\r\nzgodny=0\r\n");
     m_program->writeDuties(duties());
     m_file = m_program->read(QStringLiteral("lista.dyz"));
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
-    QVERIFY(!window.ListSaved); // the start-up dropped the oldest duties
+    QVERIFY(!window.isListSaved()); // the start-up dropped the oldest duties
 }
 
 void TestSaveFailure::cleanup()
@@ -111,35 +84,42 @@ void TestSaveFailure::cleanup()
 
 void TestSaveFailure::saveCommandReportsTheFailureAndKeepsTheOldFile()
 {
-    TFormMain &window = m_program->window();
+    MainWindow &window = m_program->window();
     const QString path = QDir::toNativeSeparators(m_program->path(QStringLiteral("lista.dyz")));
     {
         FileSizeLimit limit(kLimit);
         QVERIFY(limit.isSet());
-        QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn4")));
+        QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton")));
     }
-    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList({QStringLiteral("Cannot write file %1.").arg(path)}));
-    QVERIFY(!window.ListSaved);
+    // The error, and which file, where and why (a size limit is no full disk:
+    // the system's refusal is all there is to say).
+    QCOMPARE(GuiTest::closeErrorBoxes(),
+             QStringList({QStringLiteral("Cannot write file %1.\nLista dyżurów (lista.dyz) w folderze %2: "
+                                         "nie udało się go zapisać.")
+                              .arg(path, QDir::toNativeSeparators(QFileInfo(path).absolutePath()))}));
+    QVERIFY(!window.isListSaved());
     QVERIFY(m_program->read(QStringLiteral("lista.dyz")) == m_file);
+    // No temporary file is left; the send log lies beside the settings file.
     QCOMPARE(QFileInfo(m_program->path(QStringLiteral("lista.dyz"))).dir().entryList(QDir::Files | QDir::Hidden),
-             QStringList({"apteka.ini", "lista.dyz"}));
+             QStringList({"apteka.ini", "dziennik.sqlite", "dziennik.sqlite-shm",
+                          "dziennik.sqlite-wal", "lista.dyz"}));
 
     // The same command succeeds once the disk takes the file again.
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn4")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton")));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
-    QVERIFY(window.ListSaved);
+    QVERIFY(window.isListSaved());
     QCOMPARE(m_program->read(QStringLiteral("lista.dyz")).size(), qsizetype(3011) * DutyRecordSize);
 }
 
 void TestSaveFailure::closePromptsTakKeepsTheWindowOpenWhenTheSaveFails()
 {
-    TFormMain &window = m_program->window();
+    MainWindow &window = m_program->window();
     {
         FileSizeLimit limit(kLimit);
         QVERIFY(limit.isSet());
         GuiTest::answerNextModal([](QWidget *modal) {
-            QCOMPARE(modal->objectName(), QStringLiteral("PotwZapis"));
-            QVERIFY(GuiTest::click(modal, QStringLiteral("Button1"))); // "Tak"
+            QCOMPARE(modal->objectName(), QStringLiteral("SaveChangesDialog"));
+            QVERIFY(GuiTest::click(modal, QStringLiteral("yesButton"))); // "Tak"
         });
         QVERIFY(!m_program->close());
     }
@@ -147,12 +127,12 @@ void TestSaveFailure::closePromptsTakKeepsTheWindowOpenWhenTheSaveFails()
     const QStringList errors = GuiTest::closeErrorBoxes();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(QStringLiteral("Cannot write file ")), qPrintable(errors.first()));
-    QVERIFY(!window.ListSaved);
+    QVERIFY(!window.isListSaved());
     QVERIFY(m_program->read(QStringLiteral("lista.dyz")) == m_file);
 
     // The program goes on: "Tak" now saves and closes.
     GuiTest::answerNextModal([](QWidget *modal) {
-        QVERIFY(GuiTest::click(modal, QStringLiteral("Button1")));
+        QVERIFY(GuiTest::click(modal, QStringLiteral("yesButton")));
     });
     QVERIFY(m_program->close());
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());

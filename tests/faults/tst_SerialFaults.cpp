@@ -14,7 +14,7 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "sending/Transmission.h"
-#include "ui/FormMain.h"
+#include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 
 #include <QFile>
@@ -22,8 +22,6 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 #include <functional>
 
 using GuiTest::Program;
@@ -55,13 +53,9 @@ struct Board
     QString link;             // what the program opens
     std::unique_ptr<Pty> pty; // the board behind it, if plugged in
     std::unique_ptr<QSerialPort> holder;
-    int keptSlave = -1;
-
-    ~Board() { releaseSlave(); }
 
     bool plugIn()
     {
-        releaseSlave();
         pty = std::make_unique<Pty>();
         QFile::remove(link);
         return pty->isValid() && QFile::link(pty->slavePath(), link);
@@ -81,20 +75,11 @@ struct Board
     }
     void release() { holder.reset(); }
 
-    // The board's side hangs up. A descriptor of the slave is kept open so
-    // that the pty's number is not handed to another test's pty meanwhile:
-    // the link then leads nowhere, as after a real hang-up.
+    // The board's side hangs up: the link then leads nowhere.
     bool hangUp()
     {
-        keptSlave = ::open(QFile::encodeName(pty->slavePath()).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
         pty->closeMaster();
-        return keptSlave >= 0;
-    }
-    void releaseSlave()
-    {
-        if (keptSlave >= 0)
-            ::close(keptSlave);
-        keptSlave = -1;
+        return true;
     }
 };
 
@@ -106,6 +91,8 @@ struct Fault
     int breakAfter; // frames sent before the fault; 0: broken from the start
     std::function<bool(Board &)> breakPort;
     QString error;  // empty: any port error (a hang-up may fail a frame's open or its write)
+    // What the box says under the error; %1 is the device the program tried.
+    QString advice;
     std::function<bool(Board &)> mend;
 };
 
@@ -113,11 +100,13 @@ const QList<Fault> &faults()
 {
     static const QList<Fault> list = {
         {"hung up in the middle of a job", 2,
-         [](Board &b) { return b.hangUp(); }, QString(),
+         [](Board &b) { return b.hangUp(); }, QString(), QString(),
          [](Board &b) { return b.plugIn(); }},
         {"held by another program", 1, [](Board &b) { return b.hold(); }, openError(EBUSY),
+         QStringLiteral("Port jest zajęty przez inny program."),
          [](Board &b) { b.release(); return true; }},
         {"device missing", 0, [](Board &b) { b.unplug(); return true; }, openError(ENOENT),
+         QStringLiteral("Nie ma portu %1. Sprawdź kabel lub przejściówkę USB i ustawienie portu."),
          [](Board &b) { return b.plugIn(); }},
     };
     return list;
@@ -154,10 +143,10 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     if (!board.plugIn())
         QSKIP("no pseudo-terminal");
     program.writeIni("[wyswietlacz]\r\nurzadzenie=" + board.link.toLocal8Bit() + "\r\n");
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
     for (int k = 1; k <= kFrames; ++k)
-        window.slot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
+        window.lineSlot(k)->setText(QStringLiteral("APTEKA %1").arg(k));
 
     // The first job: the fault strikes before it or after some frames.
     if (f.breakAfter == 0)
@@ -166,13 +155,13 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     QByteArray arrived;
     QMetaObject::Connection watch = connect(
         &window.transmission(), &Transmission::progressChanged, &window, [&](int) {
-            // Called as frame NextLine starts; the frames before it are out.
-            if (!broken && window.transmission().job().NextLine - 1 >= f.breakAfter) {
+            // Called as frame nextLine starts; the frames before it are out.
+            if (!broken && window.transmission().job().nextLine - 1 >= f.breakAfter) {
                 arrived += board.pty->readAtLeast(qsizetype(f.breakAfter) * 27);
                 broken = f.breakPort(board);
             }
         });
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn5")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     disconnect(watch);
     QVERIFY(broken);
     QVERIFY(!window.transmission().isRunning());
@@ -189,13 +178,13 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
         if (f.error.isEmpty())
             QVERIFY2(error.contains(QLatin1String("(error code: ")), qPrintable(error));
         else
-            QCOMPARE(error, f.error);
+            QCOMPARE(error, f.error + QStringLiteral(".\n") + f.advice.arg(board.link));
     }
     QVERIFY(window.isVisible());
 
     // The port is back: the next job goes out whole, without an error.
     QVERIFY(f.mend(board));
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn5")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
     const QByteArray again = board.pty->readAtLeast(kFrames * 27);
     QCOMPARE(frameNumbers(again), QList<int>({1, 2, 3, 4}));

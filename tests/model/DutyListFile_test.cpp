@@ -31,6 +31,7 @@ TEST(DutyListFile, ShortLastPieceFailsAfterTheWholeRecords)
     const FileResult result = loadDutyList(path, records);
     EXPECT_EQ(result.error, QStringLiteral("Read beyond end of file"));
     EXPECT_FALSE(result.missing);
+    EXPECT_TRUE(result.incomplete);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[2].Day, 3);
 }

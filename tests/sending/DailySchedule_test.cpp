@@ -63,18 +63,18 @@ TEST(BeginAutoSend, LatchKeepsOneSendPerDuePeriod)
 {
     AutoSendState state;
     EXPECT_EQ(BeginAutoSend(state, true, false), AutoSendStep::Proceed);
-    EXPECT_TRUE(state.AutoSendLatch);
+    EXPECT_TRUE(state.latched);
     EXPECT_EQ(BeginAutoSend(state, true, true), AutoSendStep::AlreadyLatched);
     EXPECT_EQ(BeginAutoSend(state, true, false), AutoSendStep::AlreadyLatched);
     EXPECT_EQ(BeginAutoSend(state, false, false), AutoSendStep::NotDue);
-    EXPECT_FALSE(state.AutoSendLatch);
+    EXPECT_FALSE(state.latched);
 }
 
 TEST(BeginAutoSend, DueDuringATransmissionIsSentOnceAfterIt)
 {
     AutoSendState state;
     EXPECT_EQ(BeginAutoSend(state, true, true), AutoSendStep::Busy);
-    EXPECT_FALSE(state.AutoSendLatch);
+    EXPECT_FALSE(state.latched);
     // The set minute passes while the transmission still runs.
     EXPECT_EQ(BeginAutoSend(state, false, true), AutoSendStep::Busy);
     EXPECT_EQ(BeginAutoSend(state, false, false), AutoSendStep::Proceed);
@@ -96,9 +96,9 @@ TEST(DailySchedule, OneSendADayForAYear)
     std::map<QDate, QTime> sends;
 
     for (; now < end; now = now.addSecs(15)) {
-        const bool due = IsAutoSendDue(7, 0, now, 1, lastSentDate, state.AutoSentThisRun);
+        const bool due = IsAutoSendDue(7, 0, now, 1, lastSentDate, state.sentThisRun);
         if (BeginAutoSend(state, due, busyTicks > 0) == AutoSendStep::Proceed) {
-            state.AutoSentThisRun = true;
+            state.sentThisRun = true;
             const bool first = sends.emplace(now.date(), now.time()).second;
             ASSERT_TRUE(first) << "second send on " << now.toString().toStdString();
             busyTicks = 3; // two passes of a short duty

@@ -39,11 +39,11 @@ struct Recorder
         QObject::connect(&transmission, &Transmission::frameFailed,
                          [this](const QString &message) { failures.append(message); });
         QObject::connect(&transmission, &Transmission::finished, [this] { ++finished; });
-        // Every timeout of Timer1. On a loaded machine a frame can outlast a
-        // short test pace; the ticks that come meanwhile only wait for it, so
-        // a job of L frames takes L + 1 ticks at least, and exactly that many
-        // when every frame is out within its pace.
-        QObject::connect(transmission.findChild<QTimer *>(QStringLiteral("Timer1")),
+        // Every timeout of the pace timer. On a loaded machine a frame can
+        // outlast a short test pace; the ticks that come meanwhile only wait
+        // for it, so a job of L frames takes L + 1 ticks at least, and exactly
+        // that many when every frame is out within its pace.
+        QObject::connect(transmission.findChild<QTimer *>(QStringLiteral("paceTimer")),
                          &QTimer::timeout, [this] { ++ticks; });
     }
 
@@ -80,10 +80,10 @@ protected:
         SendJob &job = transmission.job();
         for (int k = 1; k <= 16; ++k)
             job.setLine(k, k <= lines.size() ? lines[k - 1] : QByteArray());
-        job.LineCount = lineCount;
-        job.NextLine = 1;
-        job.DataHeader = dataHeader;
-        job.SendOwnDuty = sendOwnDuty;
+        job.lineCount = lineCount;
+        job.nextLine = 1;
+        job.dataHeader = dataHeader;
+        job.ownDuty = sendOwnDuty;
     }
 
     // Runs the job to its end; false when it did not end in time.
@@ -98,7 +98,7 @@ protected:
     QByteArray expectedFrame(quint8 boardKind, bool dataHeader, quint8 sendOwnDuty,
                              quint8 frameNumber) const
     {
-        return BuildFrame(transmission.job().LineBuffer, boardKind,
+        return BuildFrame(transmission.job().lines, boardKind,
                           dataHeader ? FrameHeaderKind::Data : FrameHeaderKind::Initialisation,
                           sendOwnDuty, frameNumber);
     }
@@ -145,7 +145,7 @@ TEST_F(TransmissionOnPtyTest, SendsEveryLineAsOneFrameInOrder)
     EXPECT_EQ(recorder.finished, 1);
     EXPECT_TRUE(recorder.failures.isEmpty());
     EXPECT_FALSE(transmission.isRunning());
-    EXPECT_EQ(transmission.job().NextLine, 17);
+    EXPECT_EQ(transmission.job().nextLine, 17);
 }
 
 // The scrolling board's frames carry a whole pair each; the initialisation
@@ -247,21 +247,21 @@ TEST_F(TransmissionOnPtyTest, OtherSideClosedDuringAJob)
 }
 #endif
 
-// The pace is Timer1's interval (a quarter of the asked 1000 ms here, the
-// clock running four times faster); every frame goes out at its own tick and
-// never before it, and the job ends at a tick after the last frame. How close
-// to their planned times the frames start is measured by the benchmarks.
+// The pace is the pace timer's interval (a quarter of the asked 1000 ms here,
+// the clock running four times faster); every frame goes out at its own tick
+// and never before it, and the job ends at a tick after the last frame. How
+// close to their planned times the frames start is measured by the benchmarks.
 TEST_F(TransmissionOnPtyTest, FramesGoOutOneATickAtThePace)
 {
     clock.setSpeedup(4);
     fillJob(3, true, 0, {"A", "B", "C"});
-    const auto *timer1 = transmission.findChild<QTimer *>(QStringLiteral("Timer1"));
-    ASSERT_NE(timer1, nullptr);
+    const auto *paceTimer = transmission.findChild<QTimer *>(QStringLiteral("paceTimer"));
+    ASSERT_NE(paceTimer, nullptr);
 
     ASSERT_TRUE(transmission.start(1000));
-    EXPECT_TRUE(timer1->isActive());
-    EXPECT_EQ(timer1->interval(), 250);
-    QList<int> ticksAtArrival; // Timer1's ticks so far when a frame has arrived
+    EXPECT_TRUE(paceTimer->isActive());
+    EXPECT_EQ(paceTimer->interval(), 250);
+    QList<int> ticksAtArrival; // the pace timer's ticks so far when a frame has arrived
     QByteArray line;
     QElapsedTimer elapsed;
     elapsed.start();
@@ -279,7 +279,7 @@ TEST_F(TransmissionOnPtyTest, FramesGoOutOneATickAtThePace)
     for (int f = 1; f <= 3; ++f)
         EXPECT_GE(ticksAtArrival[f - 1], f) << "frame " << f << " went out before its tick";
     EXPECT_GE(recorder.ticks, 4);
-    EXPECT_FALSE(timer1->isActive());
+    EXPECT_FALSE(paceTimer->isActive());
 }
 
 // Frames that take longer than the pace.
@@ -302,9 +302,9 @@ TEST_F(TransmissionOnSlowPortTest, TicksWaitForTheFrameOnTheLine)
     job.setLine(1, "A");
     job.setLine(2, "B");
     job.setLine(3, "C");
-    job.LineCount = 3;
-    job.NextLine = 1;
-    job.DataHeader = true;
+    job.lineCount = 3;
+    job.nextLine = 1;
+    job.dataHeader = true;
 
     EventLoopGap gap;
     QElapsedTimer elapsed;
@@ -345,9 +345,9 @@ TEST(TransmissionSettingsTest, ReadOnEveryFrame)
     bool finished = false;
     QObject::connect(&transmission, &Transmission::finished, [&] { finished = true; });
     SendJob &job = transmission.job();
-    job.LineCount = 3;
-    job.NextLine = 1;
-    job.DataHeader = true;
+    job.lineCount = 3;
+    job.nextLine = 1;
+    job.dataHeader = true;
 
     ASSERT_TRUE(transmission.start(1000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000));

@@ -1,5 +1,10 @@
 #include "FixtureDuty.h"
 
+QByteArray padded(const QByteArray &first, const QByteArray &second)
+{
+    return first + QByteArray(qMax(0, 20 - int(first.size())), ' ') + second;
+}
+
 DutyRecord makeDuty(qint32 year, qint32 month, qint32 day, const QByteArray &line1)
 {
     DutyRecord r;

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+// A pharmacy name as the name dialogs compose it on the two-line board: the
+// first line padded with spaces to 20 characters, then the second.
+QByteArray padded(const QByteArray &first, const QByteArray &second = {});
+
 // Small duty records for tests: the date and, when given, line 1.
 DutyRecord makeDuty(qint32 year, qint32 month, qint32 day, const QByteArray &line1 = {});
 

@@ -11,6 +11,13 @@
 // its slave side open for its whole life, so that reads see data rather than
 // a hang-up between the program's frames.
 //
+// The pty's number is never handed out again while this test program runs:
+// after a hang-up (closeMaster) and after the pty itself is gone, its slave
+// descriptor stays open until the process ends. Code under test that still
+// knows the slave path (a transmission still running, a port name in a
+// settings file) then finds nothing there, as after a real hang-up, instead
+// of writing into another test's pseudo-terminal that got the same number.
+//
 // Under Wine (the Windows build) a Windows program cannot make one: the test
 // runner (tests/windows/wine-run.sh) gives each test program a COM port that
 // Wine maps to a pty, records the pty's master side on the Linux side, and
@@ -48,8 +55,8 @@ public:
     // number of bytes written; read() empties the line again.
     qsizetype fill();
 
-    // Hangs up: closes the master side (and the pty's slave descriptor). The
-    // slave path disappears.
+    // Hangs up: closes the master side. The slave path disappears; the
+    // number stays taken (see above).
     void closeMaster();
 #endif
 

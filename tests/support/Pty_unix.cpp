@@ -8,11 +8,28 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 
 void setNonBlocking(int fd)
 {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// Programs the test starts must not inherit the pty: a child holding the
+// master open would keep a hung-up line alive.
+void closeOnExec(int fd)
+{
+    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+}
+
+// Keeps a slave descriptor open until the process ends, so that the pty's
+// number is not handed to another pty meanwhile. Deliberately never closed.
+void keepNumberTaken(int slave)
+{
+    static std::vector<int> taken;
+    taken.push_back(slave);
 }
 
 } // namespace
@@ -25,6 +42,8 @@ Pty::Pty()
         return;
     }
     m_slavePath = QString::fromLocal8Bit(name);
+    closeOnExec(m_master);
+    closeOnExec(m_slave);
     setNonBlocking(m_master);
     m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_watch >= 0)
@@ -39,6 +58,8 @@ bool Pty::isValid() const
 Pty::~Pty()
 {
     closeMaster();
+    if (m_slave >= 0)
+        keepNumberTaken(m_slave);
     if (m_watch >= 0)
         ::close(m_watch);
 }
@@ -105,9 +126,7 @@ qsizetype Pty::fill()
 
 void Pty::closeMaster()
 {
-    if (m_slave >= 0)
-        ::close(m_slave);
     if (m_master >= 0)
         ::close(m_master);
-    m_slave = m_master = -1;
+    m_master = -1;
 }

@@ -12,7 +12,16 @@ namespace {
 constexpr uid_t kNobody = 65534;
 constexpr int kCannotDrop = 97;
 
-ChildOutcome runForked(const std::function<QByteArray()> &body, bool dropRights)
+// Who the child becomes; none: it keeps the test's rights.
+struct Identity
+{
+    bool drop = false;
+    uid_t uid = kNobody;
+    gid_t gid = kNobody;
+    bool evenWithoutRoot = true; // a child that is not root keeps its rights
+};
+
+ChildOutcome runForked(const std::function<QByteArray()> &body, const Identity &identity)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -25,9 +34,12 @@ ChildOutcome runForked(const std::function<QByteArray()> &body, bool dropRights)
     }
     if (pid == 0) {
         ::close(pipeFds[0]);
-        if (dropRights && ::geteuid() == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        if (identity.drop && ::geteuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(identity.gid) != 0
+                || ::setuid(identity.uid) != 0)
                 ::_exit(kCannotDrop);
+        } else if (identity.drop && !identity.evenWithoutRoot) {
+            ::_exit(kCannotDrop);
         }
         const QByteArray output = body();
         const char *data = output.constData();
@@ -67,12 +79,17 @@ ChildOutcome runForked(const std::function<QByteArray()> &body, bool dropRights)
 
 ChildOutcome runInChild(const std::function<QByteArray()> &body)
 {
-    return runForked(body, false);
+    return runForked(body, Identity{});
 }
 
 ChildOutcome runUnprivileged(const std::function<QByteArray()> &body)
 {
-    return runForked(body, true);
+    return runForked(body, Identity{true});
+}
+
+ChildOutcome runAsUser(uid_t uid, gid_t gid, const std::function<QByteArray()> &body)
+{
+    return runForked(body, Identity{true, uid, gid, false});
 }
 
 bool runningAsRoot()

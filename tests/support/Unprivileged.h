@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 // Runs a piece of a test in a forked child process and brings back what it
 // returns.
 //
@@ -23,6 +25,10 @@ struct ChildOutcome
 
 ChildOutcome runInChild(const std::function<QByteArray()> &body);
 ChildOutcome runUnprivileged(const std::function<QByteArray()> &body);
+// Runs `body` as the user `uid` whose only group is `gid`: two such users of
+// one group share a folder as the staff of a pharmacy do. Needs root; without
+// it the body does not run (ran is false).
+ChildOutcome runAsUser(uid_t uid, gid_t gid, const std::function<QByteArray()> &body);
 
 // True when this process can write where permission bits forbid it (root).
 bool runningAsRoot();

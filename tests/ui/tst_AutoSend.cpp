@@ -1,21 +1,22 @@
 // The daily automatic send as the running program makes it: the program is
-// started in a temporary folder with its board on a pseudo-terminal, the
-// test's clock is moved on 15 seconds at a time and the check runs at each
-// step as Timer3 runs it; what reaches the board is read from the line and
-// the day recorded from the settings file.
+// started in a temporary folder with its board on a pseudo-terminal, the test's
+// clock is moved on 15 seconds at a time and the check runs at each step as
+// its timer runs it; what reaches the board is read from the line and the
+// day recorded from the settings file.
 #include "board/Frame.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
+#include "sending/DailySend.h"
 #include "sending/Transmission.h"
 #include "support/BoardFrames.h"
 #include "support/FixtureDuty.h"
 #include "support/Pty.h"
-#include "ui/FormMain.h"
-#include "ui/FormProcent.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
+#include "ui/SendProgressDialog.h"
 #include "ui/SlotEdit.h"
 
 #include <QDir>
@@ -110,19 +111,19 @@ QStringList headers(const QByteArray &bytes)
 // showed and the pace it ran at.
 struct PassLog
 {
-    PassLog(TFormMain &window, const ManualClock &clock)
+    PassLog(MainWindow &window, const ManualClock &clock)
     {
-        Transmission &transmission = window.transmission();
-        const auto *timer1 = transmission.findChild<QTimer *>(QStringLiteral("Timer1"));
-        const TFormProcent *dialog = window.dialogs().FormProcent;
+        const Transmission &transmission = window.transmission();
+        const auto *paceTimer = transmission.findChild<QTimer *>(QStringLiteral("paceTimer"));
+        const SendProgressDialog *dialog = window.dialogs().sendProgress;
         QObject::connect(&transmission, &Transmission::finished, &transmission,
-                         [this, &transmission, &clock, timer1, dialog] {
+                         [this, &transmission, &clock, paceTimer, dialog] {
                              const SendJob &job = transmission.job();
                              passes << clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss "))
-                                           + (job.DataHeader ? u'D' : u'I')
-                                           + QString::number(job.LineCount);
-                             texts << dialog->windowTitle() + u'|' + dialog->Label1()->text();
-                             paces << timer1->interval();
+                                           + (job.dataHeader ? u'D' : u'I')
+                                           + QString::number(job.lineCount);
+                             texts << dialog->windowTitle() + u'|' + dialog->messageLabel()->text();
+                             paces << paceTimer->interval();
                          });
     }
 
@@ -165,22 +166,27 @@ private slots:
     void emptyFirstLinesGiveTwoEmptyPasses();
     void unwritableSettingsFileSendsNothing();
     void sendDueDuringAManualSendFollowsIt();
-    void runsOnTimer3();
+    void runsOnTheDailyCheckTimer();
     void aYearOfTicks();
 
 private:
-    // Writes the files and starts the program at `now`; the daily check is
-    // then run by tickUntil() instead of Timer3, and the program's timers are
-    // sped up 1000 times.
-    TFormMain &start(const QDateTime &now, const Ini &ini, const std::vector<DutyRecord> &duties);
+    // Writes the files and starts the program at `now`; the daily check is then
+    // run by tickUntil() instead of dailyCheckTimer, and the program's timers
+    // are sped up 1000 times.
+    MainWindow &start(const QDateTime &now, const Ini &ini, const std::vector<DutyRecord> &duties);
     // Runs the check every 15 seconds of program time up to `end`.
     void tickUntil(const QDateTime &end);
+    // The daily check's timer, found by its name.
+    QTimer *checkTimer() const;
+    // Adds `record` to the duty list as the user does: its lines in the slots,
+    // its date in the date field, then "Dodaj do listy".
+    void addDuty(const DutyRecord &record);
     // Everything that has come down the line since the last call.
     QByteArray line(qsizetype atLeast = 0);
 
     std::unique_ptr<Pty> m_pty;
     std::unique_ptr<GuiTest::Program> m_program;
-    TFormMain *m_window = nullptr;
+    MainWindow *m_window = nullptr;
     std::unique_ptr<PassLog> m_log;
 };
 
@@ -199,7 +205,7 @@ void TestAutoSend::cleanup()
     m_pty.reset();
 }
 
-TFormMain &TestAutoSend::start(const QDateTime &now, const Ini &ini,
+MainWindow &TestAutoSend::start(const QDateTime &now, const Ini &ini,
                                const std::vector<DutyRecord> &duties)
 {
     m_program = std::make_unique<GuiTest::Program>(now);
@@ -207,7 +213,7 @@ TFormMain &TestAutoSend::start(const QDateTime &now, const Ini &ini,
     m_program->writeDuties(duties);
     m_program->writePharmacies({});
     m_window = &m_program->start();
-    m_window->Timer3->stop();
+    checkTimer()->stop();
     m_program->clock().setSpeedup(1000);
     m_log = std::make_unique<PassLog>(*m_window, m_program->clock());
     return *m_window;
@@ -218,8 +224,21 @@ void TestAutoSend::tickUntil(const QDateTime &end)
     ManualClock &clock = m_program->clock();
     while (clock.now().addSecs(kCheckSeconds) <= end) {
         clock.advanceSeconds(kCheckSeconds);
-        m_window->Timer3Timer();
+        m_window->checkDailySend();
     }
+}
+
+QTimer *TestAutoSend::checkTimer() const
+{
+    return m_window->findChild<QTimer *>(QStringLiteral("dailyCheckTimer"));
+}
+
+void TestAutoSend::addDuty(const DutyRecord &record)
+{
+    for (int k = 1; k <= 16; ++k)
+        m_window->lineSlot(k)->setText(Cp1250::toUnicode(record.line(k)));
+    m_window->findChild<MaskEdit *>(QStringLiteral("startDateEdit"))->setText(DateKey(record));
+    QVERIFY(GuiTest::click(m_window, QStringLiteral("addDutyButton")));
 }
 
 QByteArray TestAutoSend::line(qsizetype atLeast)
@@ -248,13 +267,13 @@ void TestAutoSend::sendsAtTheSetMinuteOnceADay()
              (QStringList{"eeeeeeeeee01", "eeeeeeeeee02", "eeeeeeeeee03", "eeeeeeeeee04",
                           "fafbfcfdfe01", "fafbfcfdfe02", "fafbfcfdfe03", "fafbfcfdfe04"}));
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-15"));
-    QCOMPARE(m_log->texts, (QStringList{"Inicjalizaja|Trwa przygotowanie do wysyłania",
+    QCOMPARE(m_log->texts, (QStringList{"Inicjalizacja|Trwa przygotowanie do wysyłania",
                                         "Wysyłanie|Proszę czekać trwa wysyłanie"}));
     QCOMPARE(m_log->paces, (QList<int>{1, 1})); // 1000 ms, sped up
-    QCOMPARE(m_window->dialogs().FormProcent->ProgressBar1()->value(), 0);
+    QCOMPARE(m_window->dialogs().sendProgress->progressBar()->value(), 0);
     // What start-up read stays in memory; the run remembers the send itself.
-    QCOMPARE(m_window->settings.LastSentDate, QStringLiteral("2024-02-14"));
-    QVERIFY(m_window->autoSend.AutoSentThisRun);
+    QCOMPARE(m_window->settings().LastSentDate, QStringLiteral("2024-02-14"));
+    QVERIFY(m_window->dailySend().sentThisRun());
 
     tickUntil(at("2024-02-16 06:59:45"));
     QCOMPARE(m_log->passes.size(), 2);
@@ -359,10 +378,10 @@ void TestAutoSend::movingTheSetTime()
     tickUntil(at("2024-02-15 07:30:00"));
     QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 4));
 
-    MaskEdit *field = m_window->findChild<MaskEdit *>(QStringLiteral("MaskEdit2"));
+    MaskEdit *field = m_window->findChild<MaskEdit *>(QStringLiteral("sendTimeEdit"));
     QVERIFY(field);
     field->setText(newTime);
-    QVERIFY(m_window->MaskEdit2Exit());
+    QVERIFY(m_window->storeSendTime());
 
     tickUntil(at("2024-02-16 09:00:00"));
     QCOMPARE(m_log->passes, autoSendsAt(sends, 4));
@@ -419,15 +438,16 @@ void TestAutoSend::noDutyTodaySendsNothingUntilTheNextDuePeriod()
           {twoPharmacies("2024-02-14"), twoPharmacies("2024-02-16")});
 
     tickUntil(at("2024-02-15 07:00:00"));
-    QVERIFY(m_window->autoSend.AutoSendLatch);
-    QVERIFY(!m_window->autoSend.AutoSentThisRun);
+    QVERIFY(m_window->dailySend().latched());
+    QVERIFY(!m_window->dailySend().sentThisRun());
 
-    m_window->dutyList().insert(twoPharmacies("2024-02-15"));
+    addDuty(twoPharmacies("2024-02-15"));
+    QCOMPARE(m_window->dutyList().indexOf(QStringLiteral("2024-02-15")), 1);
     tickUntil(at("2024-02-15 23:59:45"));
     QVERIFY(m_log->passes.isEmpty());
     QVERIFY(line().isEmpty());
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
-    QVERIFY(m_window->autoSend.AutoSendLatch);
+    QVERIFY(m_window->dailySend().latched());
 
     tickUntil(at("2024-02-16 07:05:00"));
     QCOMPARE(m_log->passes, autoSendsAt({"2024-02-16 07:00:00"}, 4));
@@ -462,11 +482,11 @@ void TestAutoSend::sendsOnlyThePairsTheLayoutOffers()
     start(at("2024-02-01 09:00:00"), ini, {full, twoPharmacies("2024-03-01")});
 
     // The user is editing another duty.
-    ListBox *list = m_window->findChild<ListBox *>(QStringLiteral("ListBox2"));
+    ListBox *list = m_window->findChild<ListBox *>(QStringLiteral("dutyList"));
     QVERIFY(list);
     list->setItemIndex(1);
-    m_window->ListBox2Click();
-    m_window->slot(1)->setText(QStringLiteral("W EDYCJI"));
+    m_window->showSelectedDuty();
+    m_window->lineSlot(1)->setText(QStringLiteral("W EDYCJI"));
     m_window->setChangedDutyMark(true);
     const LineTexts edited = m_window->slotTexts();
 
@@ -482,7 +502,7 @@ void TestAutoSend::sendsOnlyThePairsTheLayoutOffers()
                                        m_program->clock().timerInterval(pace)}));
     QCOMPARE(m_window->slotTexts(), edited);
     QCOMPARE(list->itemIndex(), 1);
-    QCOMPARE(m_window->EditedOwnDuty, quint8(0));
+    QCOMPARE(m_window->ownDutyShown(), quint8(0));
     QVERIFY(m_window->hasChangedDutyMark());
 }
 
@@ -521,8 +541,8 @@ void TestAutoSend::unwritableSettingsFileSendsNothing()
     QVERIFY2(errors.first().startsWith(QStringLiteral("Unable to write to")),
              qPrintable(errors.first()));
     QVERIFY(m_log->passes.isEmpty());
-    QVERIFY(m_window->autoSend.AutoSendLatch);
-    QVERIFY(!m_window->autoSend.AutoSentThisRun);
+    QVERIFY(m_window->dailySend().latched());
+    QVERIFY(!m_window->dailySend().sentThisRun());
 
     QVERIFY(QDir().rmdir(iniPath));
     m_program->writeFile(QStringLiteral("apteka.ini"), iniBytes);
@@ -545,7 +565,8 @@ void TestAutoSend::sendDueDuringAManualSendFollowsIt()
 {
     const DutyRecord today = twoPharmacies("2024-02-01");
     start(at("2024-02-15 06:59:45"), Ini{}, {today});
-    QCOMPARE(m_window->slot(1)->text(), QStringLiteral("APTEKA POD ORŁEM")); // shown at start-up
+    // Shown at start-up.
+    QCOMPARE(m_window->lineSlot(1)->text(), QStringLiteral("APTEKA POD ORŁEM"));
     ManualClock &clock = m_program->clock();
     clock.setSpeedup(50); // the manual send lasts a little while
 
@@ -560,11 +581,11 @@ void TestAutoSend::sendDueDuringAManualSendFollowsIt()
                 for (const QDateTime &time : times) {
                     running << m_window->transmission().isRunning();
                     clock.set(time);
-                    m_window->Timer3Timer();
+                    m_window->checkDailySend();
                 }
             });
         });
-        m_window->BitBtn5Click();
+        m_window->sendShownDuty();
         return running;
     };
     const QByteArray manual = passBytes(today, 4, 0, FrameHeaderKind::Data);
@@ -593,10 +614,10 @@ void TestAutoSend::sendDueDuringAManualSendFollowsIt()
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-16"));
 }
 
-// Timer3 itself, started at start-up and ticking every 15 seconds of program
-// time (sped up 100 times here), runs the check; the clock moves on by one
-// tick after each.
-void TestAutoSend::runsOnTimer3()
+// The check timer itself, started at start-up and ticking every 15 seconds of
+// program time (sped up 100 times here), runs the check; the clock moves on by
+// one tick after each.
+void TestAutoSend::runsOnTheDailyCheckTimer()
 {
     m_program = std::make_unique<GuiTest::Program>(at("2024-02-15 06:59:00"));
     Ini ini;
@@ -609,12 +630,13 @@ void TestAutoSend::runsOnTimer3()
     m_window = &m_program->start();
     ManualClock &clock = m_program->clock();
     m_log = std::make_unique<PassLog>(*m_window, clock);
-    QCOMPARE(m_window->Timer3->interval(), 15000);
+    QTimer *timer = checkTimer();
+    QCOMPARE(timer->interval(), 15000);
 
     clock.setSpeedup(100);
-    m_window->Timer3->start(clock.timerInterval(15000));
+    timer->start(clock.timerInterval(15000));
     clock.advanceSeconds(kCheckSeconds); // what the first tick sees
-    connect(m_window->Timer3, &QTimer::timeout, this, [&clock] { clock.advanceSeconds(15); });
+    connect(timer, &QTimer::timeout, this, [&clock] { clock.advanceSeconds(15); });
 
     QTRY_VERIFY_WITH_TIMEOUT(clock.now() >= at("2024-02-15 07:02:00"), 20000);
     QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 16));

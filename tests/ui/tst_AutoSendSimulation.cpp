@@ -4,10 +4,12 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/DutyList.h"
+#include "sending/Simulation.h"
 #include "sending/Transmission.h"
 #include "support/FixtureDuty.h"
 #include "support/Pty.h"
-#include "ui/FormMain.h"
+#include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 
 #include <QAction>
@@ -19,8 +21,9 @@
 
 namespace {
 
-const QStringList kLockedButtons = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",
-                                    "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn18"};
+const QStringList kLockedButtons = {"addDutyButton",  "deleteDutyButton", "clearDutyButton",
+                                    "saveListButton", "sendDutyButton",   "sendTextButton",
+                                    "ownDutyButton",  "blankBoardButton"};
 
 DutyRecord duty(qint32 month, const QByteArray &name, quint8 ownDuty)
 {
@@ -54,8 +57,8 @@ private slots:
     void init();
     void cleanup();
 
-    void switchesTheButtonsAndTimer2();
-    void cyclesThroughTheListOnTimer2();
+    void switchesTheButtonsAndTheTimer();
+    void cyclesThroughTheListOnItsTimer();
     void zeroMinutesShowsTheFirstDutyOnce();
     void eachTickShowsTheNextDuty();
     void tickDuringAnAutomaticSendIsLeftOut();
@@ -70,13 +73,19 @@ private:
     void clickSimulation();
     bool simulationMarked() const;
     QStringList enabledButtons() const;
+    // The window's timers, found by their names.
+    QTimer *simulationTimer() const;
+    QTimer *checkTimer() const;
+    // Deletes duty `index` as the user does while the simulation runs (its
+    // button is disabled): selected in the list, "Usuń Dyżur", "Tak".
+    void deleteDuty(int index);
 
     std::unique_ptr<Pty> m_pty;
     std::unique_ptr<GuiTest::Program> m_program;
-    TFormMain *m_window = nullptr;
+    MainWindow *m_window = nullptr;
     // Per finished job: slot 1, the header kind (D or I) and the frames.
     QStringList m_jobs;
-    // BitBtn7 enabled at the end of each job.
+    // ownDutyButton enabled at the end of each job.
     QList<bool> m_ownDutyButton;
 };
 
@@ -108,23 +117,25 @@ void TestAutoSendSimulation::start(int minutes, int czasowo)
     m_window = &m_program->start();
     m_program->clock().setSpeedup(1000);
 
-    Transmission &transmission = m_window->transmission();
+    const Transmission &transmission = m_window->transmission();
     connect(&transmission, &Transmission::finished, this, [this, &transmission] {
         const SendJob &job = transmission.job();
-        m_jobs << m_window->slot(1)->text() + (job.DataHeader ? QStringLiteral(" D") : QStringLiteral(" I"))
-                      + QString::number(job.LineCount);
-        m_ownDutyButton << m_window->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->isEnabled();
+        m_jobs << m_window->lineSlot(1)->text()
+                      + (job.dataHeader ? QStringLiteral(" D") : QStringLiteral(" I"))
+                      + QString::number(job.lineCount);
+        m_ownDutyButton
+            << m_window->findChild<QPushButton *>(QStringLiteral("ownDutyButton"))->isEnabled();
     });
 }
 
 void TestAutoSendSimulation::clickSimulation()
 {
-    m_window->findChild<QAction *>(QStringLiteral("Symulacja1"))->trigger();
+    m_window->findChild<QAction *>(QStringLiteral("simulationAction"))->trigger();
 }
 
 bool TestAutoSendSimulation::simulationMarked() const
 {
-    return m_window->findChild<QAction *>(QStringLiteral("Symulacja1"))->isChecked();
+    return m_window->findChild<QAction *>(QStringLiteral("simulationAction"))->isChecked();
 }
 
 QStringList TestAutoSendSimulation::enabledButtons() const
@@ -136,8 +147,26 @@ QStringList TestAutoSendSimulation::enabledButtons() const
     return enabled;
 }
 
+QTimer *TestAutoSendSimulation::simulationTimer() const
+{
+    return m_window->findChild<QTimer *>(QStringLiteral("simulationTimer"));
+}
+
+QTimer *TestAutoSendSimulation::checkTimer() const
+{
+    return m_window->findChild<QTimer *>(QStringLiteral("dailyCheckTimer"));
+}
+
+void TestAutoSendSimulation::deleteDuty(int index)
+{
+    m_window->findChild<ListBox *>(QStringLiteral("dutyList"))->setItemIndex(index);
+    GuiTest::answerNextModal(
+        [](QWidget *modal) { QVERIFY(GuiTest::click(modal, QStringLiteral("yesButton"))); });
+    QVERIFY(GuiTest::trigger(m_window, QStringLiteral("deleteDutyAction")));
+}
+
 // The menu item switches the simulation on and off; its check mark follows.
-void TestAutoSendSimulation::switchesTheButtonsAndTimer2()
+void TestAutoSendSimulation::switchesTheButtonsAndTheTimer()
 {
     start(2);
     QVERIFY(!simulationMarked());
@@ -146,35 +175,35 @@ void TestAutoSendSimulation::switchesTheButtonsAndTimer2()
     clickSimulation();
     QVERIFY(simulationMarked());
     QCOMPARE(enabledButtons(), QStringList{});
-    QVERIFY(m_window->Timer2->isActive());
-    QCOMPARE(m_window->Timer2->interval(), m_program->clock().timerInterval(2500));
-    QCOMPARE(m_window->SimulationInterval, 2);
-    QCOMPARE(m_window->SimulationIndex, 0);
+    QVERIFY(simulationTimer()->isActive());
+    QCOMPARE(simulationTimer()->interval(), m_program->clock().timerInterval(2500));
+    QCOMPARE(m_window->simulation().intervalMinutes(), 2);
+    QCOMPARE(m_window->simulation().nextIndex(), 0);
     // The menu's commands that share the buttons' handlers stay available.
-    QVERIFY(m_window->findChild<QAction *>(QStringLiteral("WstawDyur1"))->isEnabled());
+    QVERIFY(m_window->findChild<QAction *>(QStringLiteral("addDutyAction"))->isEnabled());
 
     clickSimulation();
     QVERIFY(!simulationMarked());
     QCOMPARE(enabledButtons(), kLockedButtons);
-    QVERIFY(!m_window->Timer2->isActive());
-    QCOMPARE(m_window->SimulationInterval, 0);
+    QVERIFY(!simulationTimer()->isActive());
+    QCOMPARE(m_window->simulation().intervalMinutes(), 0);
 
     // Called without the menu it switches just the same.
-    m_window->Symulacja1Click();
+    m_window->toggleSimulation();
     QVERIFY(simulationMarked());
-    m_window->Symulacja1Click();
+    m_window->toggleSimulation();
     QVERIFY(!simulationMarked());
 }
 
 // On its own timer: the first duty 2.5 seconds after the switch, then one
 // every SimulationMinutes, back to the first after the last; each one shown
 // in the slots and sent with the data header only.
-void TestAutoSendSimulation::cyclesThroughTheListOnTimer2()
+void TestAutoSendSimulation::cyclesThroughTheListOnItsTimer()
 {
     start(2);
     clickSimulation();
     QTRY_VERIFY_WITH_TIMEOUT(m_jobs.size() >= 4, 10000);
-    QCOMPARE(m_window->Timer2->interval(), m_program->clock().timerInterval(2 * 60000));
+    QCOMPARE(simulationTimer()->interval(), m_program->clock().timerInterval(2 * 60000));
     clickSimulation();
 
     QStringList expected;
@@ -188,20 +217,20 @@ void TestAutoSendSimulation::cyclesThroughTheListOnTimer2()
     QCOMPARE(m_pty->readAtLeast(bytes.size()), bytes);
     QVERIFY(!m_ownDutyButton.contains(true));
     QCOMPARE(enabledButtons(), kLockedButtons);
-    QVERIFY(!m_window->Timer2->isActive());
+    QVERIFY(!simulationTimer()->isActive());
 }
 
-// With SimulationMinutes 0 the first duty is sent once and Timer2 stops; the
-// simulation stays switched on until it is switched off.
+// With SimulationMinutes 0 the first duty is sent once and simulationTimer
+// stops; the simulation stays switched on until it is switched off.
 void TestAutoSendSimulation::zeroMinutesShowsTheFirstDutyOnce()
 {
     start(0);
     clickSimulation();
     QTRY_COMPARE_WITH_TIMEOUT(m_jobs.size(), 1, 5000);
     QCOMPARE(m_jobs, QStringList{"APTEKA A D2"});
-    QVERIFY(!m_window->Timer2->isActive());
+    QVERIFY(!simulationTimer()->isActive());
     QVERIFY(simulationMarked());
-    QCOMPARE(m_window->SimulationIndex, 1);
+    QCOMPARE(m_window->simulation().nextIndex(), 1);
     QCOMPARE(enabledButtons(), QStringList{});
     const QByteArray bytes = shownDutyBytes(kDuties.front());
     QCOMPARE(m_pty->readAtLeast(bytes.size()), bytes);
@@ -211,34 +240,36 @@ void TestAutoSendSimulation::zeroMinutesShowsTheFirstDutyOnce()
     QCOMPARE(enabledButtons(), kLockedButtons);
 }
 
-// Tick by tick: while the simulation runs, BitBtn7 stays disabled also for an
-// ordinary duty; a list made shorter under the simulation starts again from
-// its first duty; switching off gives BitBtn7 back even for an own duty.
+// Tick by tick: while the simulation runs, ownDutyButton stays disabled also
+// for an ordinary duty; a list made shorter under the simulation starts again
+// from its first duty; switching off gives ownDutyButton back even for an own
+// duty.
 void TestAutoSendSimulation::eachTickShowsTheNextDuty()
 {
     start(2);
-    m_window->Symulacja1Click();
-    m_window->Timer2->stop(); // the test ticks
+    m_window->toggleSimulation();
+    simulationTimer()->stop(); // the test ticks
 
     for (int n = 0; n < 4; ++n)
-        m_window->Timer2Timer();
+        m_window->showNextSimulatedDuty();
     QCOMPARE(m_jobs, (QStringList{"APTEKA A D2", "APTEKA B D2", "APTEKA C D2", "APTEKA A D2"}));
     QCOMPARE(m_ownDutyButton, (QList<bool>{false, false, false, false}));
-    QCOMPARE(m_window->SimulationIndex, 1);
+    QCOMPARE(m_window->simulation().nextIndex(), 1);
 
-    m_window->Timer2Timer(); // B
-    QCOMPARE(m_window->SimulationIndex, 2);
-    QVERIFY(m_window->dutyList().removeAt(2));
-    QVERIFY(m_window->dutyList().removeAt(1));
-    m_window->Timer2Timer(); // no duty at index 2: nothing shown or sent
+    m_window->showNextSimulatedDuty(); // B
+    QCOMPARE(m_window->simulation().nextIndex(), 2);
+    deleteDuty(2);
+    deleteDuty(1);
+    QCOMPARE(m_window->dutyList().count(), 1);
+    m_window->showNextSimulatedDuty(); // no duty at index 2: nothing shown or sent
     QCOMPARE(m_jobs.size(), 5);
-    QCOMPARE(m_window->slot(1)->text(), QStringLiteral("APTEKA B"));
-    QCOMPARE(m_window->SimulationIndex, 0);
-    m_window->Timer2Timer();
+    QCOMPARE(m_window->lineSlot(1)->text(), QStringLiteral("APTEKA B"));
+    QCOMPARE(m_window->simulation().nextIndex(), 0);
+    m_window->showNextSimulatedDuty();
     QCOMPARE(m_jobs.last(), QStringLiteral("APTEKA A D2"));
-    QCOMPARE(m_window->EditedOwnDuty, quint8(1));
+    QCOMPARE(m_window->ownDutyShown(), quint8(1));
 
-    m_window->Symulacja1Click();
+    m_window->toggleSimulation();
     QCOMPARE(enabledButtons(), kLockedButtons);
 }
 
@@ -247,10 +278,10 @@ void TestAutoSendSimulation::eachTickShowsTheNextDuty()
 void TestAutoSendSimulation::tickDuringAnAutomaticSendIsLeftOut()
 {
     start(2, 0); // the automatic send is due at the first check
-    m_window->Timer3->stop();
-    m_window->Symulacja1Click();
-    m_window->Timer2->stop();
-    const QString shown = m_window->slot(1)->text(); // today's duty, from start-up
+    checkTimer()->stop();
+    m_window->toggleSimulation();
+    simulationTimer()->stop();
+    const QString shown = m_window->lineSlot(1)->text(); // today's duty, from start-up
 
     QList<bool> running;
     auto once = std::make_shared<QMetaObject::Connection>();
@@ -258,18 +289,18 @@ void TestAutoSendSimulation::tickDuringAnAutomaticSendIsLeftOut()
         disconnect(*once);
         QTimer::singleShot(0, this, [&] {
             running << m_window->transmission().isRunning();
-            m_window->Timer2Timer();
+            m_window->showNextSimulatedDuty();
         });
     });
-    m_window->Timer3Timer();
+    m_window->checkDailySend();
 
     QCOMPARE(running, QList<bool>{true});
     QCOMPARE(m_jobs, (QStringList{shown + " I2", shown + " D2"}));
-    QCOMPARE(m_window->SimulationIndex, 0);
+    QCOMPARE(m_window->simulation().nextIndex(), 0);
 
-    m_window->Timer2Timer();
+    m_window->showNextSimulatedDuty();
     QCOMPARE(m_jobs.last(), QStringLiteral("APTEKA A D2"));
-    QCOMPARE(m_window->SimulationIndex, 1);
+    QCOMPARE(m_window->simulation().nextIndex(), 1);
 }
 
 QTEST_MAIN(TestAutoSendSimulation)

@@ -10,14 +10,14 @@
 #include "model/IniFile.h"
 #include "sending/BoardPreview.h"
 #include "sending/Transmission.h"
+#include "ui/AddPharmacyDialog.h"
 #include "ui/BoardPreviewView.h"
 #include "ui/BoardPreviewWindow.h"
-#include "ui/FormMain.h"
-#include "ui/Formdodaj.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/RadioGroup.h"
+#include "ui/SettingsDialog.h"
 #include "ui/SlotEdit.h"
-#include "ui/Ustawienia.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,10 +49,10 @@ QStringList rows(const BoardPreviewWindow *preview, int k)
 }
 
 // What the preview must show for the window's slots now.
-BoardPreview expectedFor(const TFormMain &window)
+BoardPreview expectedFor(const MainWindow &window)
 {
-    return PreviewBoard(window.slotTexts(), window.slotStates(), window.settings.BoardKind,
-                        window.EditedOwnDuty);
+    return PreviewBoard(window.slotTexts(), window.slotStates(), window.settings().BoardKind,
+                        window.ownDutyShown());
 }
 
 // Red pixels of the field as drawn: the marks' underline, and nothing else in
@@ -113,7 +113,7 @@ private slots:
     void followsADrop();
 
 private:
-    TFormMain &start(const QByteArray &ini = {});
+    MainWindow &start(const QByteArray &ini = {});
     BoardPreviewWindow *preview() const;
     BoardPreviewWindow *openPreview();
 
@@ -126,7 +126,7 @@ void TestBoardPreview::cleanup()
     m_program.reset();
 }
 
-TFormMain &TestBoardPreview::start(const QByteArray &ini)
+MainWindow &TestBoardPreview::start(const QByteArray &ini)
 {
     m_program = std::make_unique<GuiTest::Program>();
     if (!ini.isEmpty())
@@ -136,12 +136,13 @@ TFormMain &TestBoardPreview::start(const QByteArray &ini)
 
 BoardPreviewWindow *TestBoardPreview::preview() const
 {
-    return m_program->window().findChild<BoardPreviewWindow *>(QStringLiteral("PodgladTablicy"));
+    return m_program->window().findChild<BoardPreviewWindow *>(
+        QStringLiteral("BoardPreviewWindow"));
 }
 
 BoardPreviewWindow *TestBoardPreview::openPreview()
 {
-    if (!GuiTest::trigger(&m_program->window(), QStringLiteral("PodgladTablicy1")))
+    if (!GuiTest::trigger(&m_program->window(), QStringLiteral("boardPreviewAction")))
         return nullptr;
     BoardPreviewWindow *window = preview();
     return window && window->isVisible() ? window : nullptr;
@@ -149,11 +150,11 @@ BoardPreviewWindow *TestBoardPreview::openPreview()
 
 void TestBoardPreview::menuItemOpensAndClosesThePreview()
 {
-    TFormMain &window = start();
-    GUI_FIND(QMenu, menu, &window, QStringLiteral("MenuDyzur"));
-    GUI_FIND(QAction, item, &window, QStringLiteral("PodgladTablicy1"));
+    MainWindow &window = start();
+    GUI_FIND(QMenu, menu, &window, QStringLiteral("dutyMenu"));
+    GUI_FIND(QAction, item, &window, QStringLiteral("boardPreviewAction"));
     QVERIFY(menu->actions().contains(item));
-    QCOMPARE(item->text(), QStringLiteral("Podgląd tablicy"));
+    QCOMPARE(item->text(), QStringLiteral("&Podgląd tablicy"));
     QVERIFY(item->isCheckable());
     QVERIFY(!item->isChecked());
     BoardPreviewWindow *shown = preview();
@@ -161,27 +162,27 @@ void TestBoardPreview::menuItemOpensAndClosesThePreview()
     QVERIFY(!shown->isVisible());
     QCOMPARE(m_program->iniValue("wyswietlacz", "podglad"), QStringLiteral("(missing)"));
 
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("PodgladTablicy1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("boardPreviewAction")));
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->windowTitle(), QStringLiteral("Podgląd tablicy"));
     QCOMPARE(shown->windowType(), Qt::Tool);
     QVERIFY(!shown->isModal());
     QVERIFY(item->isChecked());
     QCOMPARE(m_program->iniValue("wyswietlacz", "podglad"), QStringLiteral("1"));
-    QVERIFY(window.settings.BoardPreviewOpen);
+    QVERIFY(window.settings().BoardPreviewOpen);
 
     // The close box: the menu mark goes, and the choice is remembered.
     QVERIFY(shown->close());
     QVERIFY(!item->isChecked());
     QCOMPARE(m_program->iniValue("wyswietlacz", "podglad"), QStringLiteral("0"));
 
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("PodgladTablicy1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("boardPreviewAction")));
     QVERIFY(shown->isVisible());
     QCOMPARE(m_program->iniValue("wyswietlacz", "podglad"), QStringLiteral("1"));
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("PodgladTablicy1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("boardPreviewAction")));
     QVERIFY(!shown->isVisible());
     QCOMPARE(m_program->iniValue("wyswietlacz", "podglad"), QStringLiteral("0"));
-    QVERIFY(!window.settings.BoardPreviewOpen);
+    QVERIFY(!window.settings().BoardPreviewOpen);
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
@@ -200,8 +201,8 @@ void TestBoardPreview::openPreviewIsRestoredAtStartUp()
     QFETCH(QByteArray, ini);
     QFETCH(bool, open);
 
-    TFormMain &window = start(ini);
-    GUI_FIND(QAction, item, &window, QStringLiteral("PodgladTablicy1"));
+    MainWindow &window = start(ini);
+    GUI_FIND(QAction, item, &window, QStringLiteral("boardPreviewAction"));
     QVERIFY(preview());
     QCOMPARE(preview()->isVisible(), open);
     QCOMPARE(item->isChecked(), open);
@@ -238,7 +239,7 @@ void TestBoardPreview::closingTheProgramKeepsThePreviewRemembered()
 
 void TestBoardPreview::followsTyping()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
     // Two pharmacies of two lines each by default: pairs 1 and 2 are offered.
@@ -247,30 +248,30 @@ void TestBoardPreview::followsTyping()
     QCOMPARE(rows(shown, 1), (QStringList{sp(20), sp(20)}));
     QCOMPARE(shown->preview().sentLineCount, 0);
 
-    window.slot(1)->setFocus();
-    GuiTest::typeText(window.slot(1), QStringLiteral("APTEKA"));
+    window.lineSlot(1)->setFocus();
+    GuiTest::typeText(window.lineSlot(1), QStringLiteral("APTEKA"));
     QTRY_COMPARE(rows(shown, 1), (QStringList{sp(7) + "APTEKA" + sp(7), sp(20)}));
     QCOMPARE(shown->preview().sentLineCount, 2);
 
     // Typed in small letters, sent in capitals, centred against its partner.
-    window.slot(2)->setFocus();
-    GuiTest::typeText(window.slot(2), QStringLiteral("ul. krótka 3"));
+    window.lineSlot(2)->setFocus();
+    GuiTest::typeText(window.lineSlot(2), QStringLiteral("ul. krótka 3"));
     QTRY_COMPARE(rows(shown, 1),
                  (QStringList{sp(7) + "APTEKA" + sp(7), sp(4) + "UL. KRÓTKA 3" + sp(4)}));
 
     // Pair 2: the odd line one longer than its partner moves right, so both
     // start in the same cell.
-    window.slot(3)->setFocus();
-    GuiTest::typeText(window.slot(3), QStringLiteral("ABCDE"));
-    window.slot(4)->setFocus();
-    GuiTest::typeText(window.slot(4), QStringLiteral("ABCD"));
+    window.lineSlot(3)->setFocus();
+    GuiTest::typeText(window.lineSlot(3), QStringLiteral("ABCDE"));
+    window.lineSlot(4)->setFocus();
+    GuiTest::typeText(window.lineSlot(4), QStringLiteral("ABCD"));
     QTRY_COMPARE(rows(shown, 2), (QStringList{sp(8) + "ABCDE" + sp(7), sp(8) + "ABCD" + sp(8)}));
     QCOMPARE(shown->preview().sentLineCount, 4);
 
     // A character the board drops leaves the text where the whole one was.
-    window.slot(1)->setFocus();
-    window.slot(1)->selectAll();
-    GuiTest::typeText(window.slot(1), QStringLiteral("A~B"));
+    window.lineSlot(1)->setFocus();
+    window.lineSlot(1)->selectAll();
+    GuiTest::typeText(window.lineSlot(1), QStringLiteral("A~B"));
     QTRY_COMPARE(rows(shown, 1).front(), sp(8) + "AB" + sp(10));
     QCOMPARE(shown->preview(), expectedFor(window));
 
@@ -288,97 +289,97 @@ void TestBoardPreview::followsAShownDutyAndTheOwnDutyFlag()
     other.setLine(3, "CENTRALNA");
     m_program->writeDuties({own, other});
     m_program->writeIni("[dyzur]\r\nzgodny=0\r\n"); // the duty of 2024-02-10 holds today
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
     QCOMPARE(shown->preview(), expectedFor(window));
     QCOMPARE(rows(shown, 2).front(), sp(5) + "CENTRALNA" + sp(6));
 
-    GUI_FIND(ListBox, duties, &window, QStringLiteral("ListBox2"));
+    GUI_FIND(ListBox, duties, &window, QStringLiteral("dutyList"));
     duties->setItemIndex(0);
-    window.ListBox2Click();
+    window.showSelectedDuty();
     QTRY_VERIFY(shown->preview().ownDuty);
     QCOMPARE(rows(shown, 1),
              (QStringList{sp(4) + "DYŻUR WŁASNY" + sp(4), sp(5) + "ZAPRASZAMY" + sp(5)}));
     QCOMPARE(shown->preview().sentLineCount, 2);
 
     // "Wyczyść dyżur" clears the flag after the slots.
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn3")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("clearDutyButton")));
     QTRY_VERIFY(!shown->preview().ownDuty);
     QCOMPARE(rows(shown, 1), (QStringList{sp(20), sp(20)}));
 
     // "Dyżur własny" sets it after filling the slots.
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn7")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("ownDutyButton")));
     QTRY_VERIFY(shown->preview().ownDuty);
     QCOMPARE(shown->preview(), expectedFor(window));
 }
 
 void TestBoardPreview::followsALayoutChange()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
-    window.slot(1)->setText(QStringLiteral("APTEKA"));
+    window.lineSlot(1)->setText(QStringLiteral("APTEKA"));
     QTRY_COMPARE(shown->preview().sentLineCount, 2);
 
     // One line per pharmacy, three pharmacies: four slots, the slots emptied.
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("N1linianaaptek1")));
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("N3apteki1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("oneLinePerPharmacyAction")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("threePharmaciesAction")));
     QTRY_COMPARE(shown->preview(), expectedFor(window));
     QCOMPARE(shown->preview().sentLineCount, 0);
     QCOMPARE(shown->preview().pairs[1].offered, true);
     QCOMPARE(shown->preview().pairs[2].shown(), false);
 
     // Eight pharmacies of two lines: all eight pairs.
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("N2linienaaptek1")));
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("N8aptek1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("twoLinesPerPharmacyAction")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("eightPharmaciesAction")));
     QTRY_VERIFY(shown->preview().pairs[7].offered);
-    window.slot(15)->setText(QStringLiteral("OSTATNIA"));
+    window.lineSlot(15)->setText(QStringLiteral("OSTATNIA"));
     QTRY_COMPARE(shown->preview().sentLineCount, 16);
     QCOMPARE(shown->preview(), expectedFor(window));
 }
 
 void TestBoardPreview::followsTheBoardKindChosenInTheSettingsDialog()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
     QCOMPARE(rows(shown, 1), (QStringList{sp(20), sp(20)}));
 
     // The slots are empty before and after, so only the board kind changes.
     GuiTest::answerNextModal([](QWidget *modal) {
-        auto *dialog = qobject_cast<TUstawienia *>(modal);
+        auto *dialog = qobject_cast<SettingsDialog *>(modal);
         QVERIFY(dialog);
-        dialog->RadioGroup2()->button(1)->click();
-        QVERIFY(GuiTest::click(dialog, QStringLiteral("Button1")));
+        dialog->boardKindGroup()->button(1)->click();
+        QVERIFY(GuiTest::click(dialog, QStringLiteral("saveButton")));
     });
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("Zaawansowane1")));
-    QCOMPARE(int(window.settings.BoardKind), 1);
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("advancedSettingsAction")));
+    QCOMPARE(int(window.settings().BoardKind), 1);
     QTRY_COMPARE(int(shown->preview().boardKind), 1);
     QCOMPARE(rows(shown, 1), QStringList{QString()});
 
-    window.slot(1)->setText(QString::fromUtf8("ŻÓŁĆ 24H"));
-    window.slot(2)->setText(QStringLiteral("NR 1"));
+    window.lineSlot(1)->setText(QString::fromUtf8("ŻÓŁĆ 24H"));
+    window.lineSlot(2)->setText(QStringLiteral("NR 1"));
     QTRY_COMPARE(rows(shown, 1), QStringList{QString::fromUtf8("ŻÓŁĆ 24HNR 1")});
 }
 
 void TestBoardPreview::hiddenPreviewCatchesUpWhenShown()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("PodgladTablicy1"))); // hidden again
-    window.slot(1)->setText(QStringLiteral("APTEKA"));
-    window.EditedOwnDuty = 1;
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("PodgladTablicy1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("boardPreviewAction"))); // hidden again
+    QVERIFY(GuiTest::click(&window, QStringLiteral("ownDutyButton"))); // an own duty
+    window.lineSlot(1)->setText(QStringLiteral("APTEKA"));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("boardPreviewAction")));
     QCOMPARE(shown->preview(), expectedFor(window));
     QVERIFY(shown->preview().ownDuty);
 }
 
 void TestBoardPreview::slotMarksCharactersTheBoardDrops()
 {
-    TFormMain &window = start();
-    SlotEdit *slot = window.slot(3);
+    MainWindow &window = start();
+    SlotEdit *slot = window.lineSlot(3);
     slot->setFocus();
     const QList<int> unmarked = redColumns(slot);
     QVERIFY(unmarked.isEmpty());
@@ -444,34 +445,34 @@ void TestBoardPreview::marksFollowTextSetByTheProgram()
     m_program = std::make_unique<GuiTest::Program>();
     m_program->writeDuties({makeDuty(2024, 2, 1, cp("APTEKA »POD ORŁEM«"))});
     m_program->writeIni("[dyzur]\r\nzgodny=0\r\n");
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     // Start-up showed today's duty in the slots.
-    QCOMPARE(window.slot(1)->boardMarks(), (QList<qsizetype>{7, 17}));
-    QCOMPARE(window.slot(1)->boardMarkHint(),
+    QCOMPARE(window.lineSlot(1)->boardMarks(), (QList<qsizetype>{7, 17}));
+    QCOMPARE(window.lineSlot(1)->boardMarkHint(),
              QString::fromUtf8("Tablica nie pokaże tych znaków, zostaną pominięte: » «"));
-    QVERIFY(!redColumns(window.slot(1)).isEmpty());
+    QVERIFY(!redColumns(window.lineSlot(1)).isEmpty());
     // Disabled slots are marked too.
-    window.slot(16)->setText(QStringLiteral("A_B"));
-    QVERIFY(!window.slot(16)->isEnabled());
-    QCOMPARE(window.slot(16)->boardMarks(), QList<qsizetype>{1});
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn3")));
-    QVERIFY(window.slot(1)->boardMarks().isEmpty());
-    QVERIFY(redColumns(window.slot(1)).isEmpty());
+    window.lineSlot(16)->setText(QStringLiteral("A_B"));
+    QVERIFY(!window.lineSlot(16)->isEnabled());
+    QCOMPARE(window.lineSlot(16)->boardMarks(), QList<qsizetype>{1});
+    QVERIFY(GuiTest::click(&window, QStringLiteral("clearDutyButton")));
+    QVERIFY(window.lineSlot(1)->boardMarks().isEmpty());
+    QVERIFY(redColumns(window.lineSlot(1)).isEmpty());
 }
 
 void TestBoardPreview::nameDialogFieldsAreMarked()
 {
-    TFormMain &window = start();
-    TFormdodaj *dialog = window.dialogs().Formdodaj;
+    MainWindow &window = start();
+    AddPharmacyDialog *dialog = window.dialogs().addPharmacy;
     dialog->show();
-    GuiTest::typeText(dialog->Edit1(), QString::fromUtf8("café „pod"));
-    QCOMPARE(dialog->Edit1()->text(), QString::fromUtf8("CAFÉ „POD"));
-    QCOMPARE(dialog->Edit1()->boardMarks(), (QList<qsizetype>{3, 5}));
-    QCOMPARE(dialog->Edit1()->boardMarkHint(),
+    GuiTest::typeText(dialog->firstLineEdit(), QString::fromUtf8("café „pod"));
+    QCOMPARE(dialog->firstLineEdit()->text(), QString::fromUtf8("CAFÉ „POD"));
+    QCOMPARE(dialog->firstLineEdit()->boardMarks(), (QList<qsizetype>{3, 5}));
+    QCOMPARE(dialog->firstLineEdit()->boardMarkHint(),
              QString::fromUtf8("Tablica nie pokaże tych znaków, zostaną pominięte: É „"));
-    QVERIFY(!redColumns(dialog->Edit1()).isEmpty());
-    GuiTest::typeText(dialog->Edit2(), QStringLiteral("ul. [b]"));
-    QCOMPARE(dialog->Edit2()->boardMarks(), (QList<qsizetype>{4, 6}));
+    QVERIFY(!redColumns(dialog->firstLineEdit()).isEmpty());
+    GuiTest::typeText(dialog->secondLineEdit(), QStringLiteral("ul. [b]"));
+    QCOMPARE(dialog->secondLineEdit()->boardMarks(), (QList<qsizetype>{4, 6}));
     dialog->hide();
 }
 
@@ -480,15 +481,15 @@ void TestBoardPreview::followsADrop()
 {
     m_program = std::make_unique<GuiTest::Program>();
     m_program->writePharmacies({cp("APTEKA POD ORŁEM    UL. KRÓTKA 3"), "CENTRALNA"});
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     BoardPreviewWindow *shown = openPreview();
     QVERIFY(shown);
-    window.EditedOwnDuty = 1;
+    QVERIFY(GuiTest::click(&window, QStringLiteral("ownDutyButton"))); // an own duty
 
-    GUI_FIND(ListBox, list, &window, QStringLiteral("ListBox1"));
+    GUI_FIND(ListBox, list, &window, QStringLiteral("pharmacyList"));
     list->setItemIndex(0);
     ListBoxDragData fromList(list);
-    SlotEdit *target = window.slot(4); // the second line of pair 2
+    SlotEdit *target = window.lineSlot(4); // the second line of pair 2
     const QPointF at = target->rect().center();
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &fromList, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
@@ -496,7 +497,7 @@ void TestBoardPreview::followsADrop()
     QDropEvent drop(at, Qt::CopyAction, &fromList, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
 
-    QVERIFY2(!window.slot(3)->text().isEmpty(), "the drop filled no slot");
+    QVERIFY2(!window.lineSlot(3)->text().isEmpty(), "the drop filled no slot");
     QTRY_COMPARE(shown->preview(), expectedFor(window));
     QVERIFY(rows(shown, 2).front().contains(QString::fromUtf8("APTEKA POD ORŁEM")));
     QCOMPARE(rows(shown, 2).back(), sp(4) + QString::fromUtf8("UL. KRÓTKA 3") + sp(4));

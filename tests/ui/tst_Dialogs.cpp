@@ -4,19 +4,19 @@
 #include "../support/ManualClock.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
+#include "ui/AddPharmacyDialog.h"
+#include "ui/BoardTextDialog.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/Dialogs.h"
-#include "ui/FormMain.h"
-#include "ui/FormModyfikuj.h"
-#include "ui/FormProcent.h"
-#include "ui/Formdodaj.h"
+#include "ui/EditPharmacyDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/ModalDialog.h"
-#include "ui/PotwZapis.h"
-#include "ui/Potwierdz.h"
 #include "ui/RadioGroup.h"
+#include "ui/SaveChangesDialog.h"
+#include "ui/SendProgressDialog.h"
+#include "ui/SettingsDialog.h"
 #include "ui/UpperCaseEdit.h"
-#include "ui/Ustawienia.h"
-#include "ui/WyslijTekst.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -78,7 +78,7 @@ private:
     }
 
     std::unique_ptr<GuiTest::Program> m_program;
-    TFormMain *m_window = nullptr;
+    MainWindow *m_window = nullptr;
 };
 
 // Fresh dialogs for every test: a dialog remembers where its focus was, and
@@ -101,15 +101,16 @@ void TestDialogs::createdInTheirOrder()
     for (QObject *child : m_window->children())
         if (qobject_cast<QDialog *>(child))
             names << child->objectName();
-    QCOMPARE(names, (QStringList{"Formdodaj", "FormModyfikuj", "Potwierdz", "WyslijTekst",
-                                 "PotwZapis", "About", "FormProcent", "Ustawienia"}));
+    QCOMPARE(names, (QStringList{"AddPharmacyDialog", "EditPharmacyDialog", "ConfirmDialog",
+                                 "BoardTextDialog", "SaveChangesDialog", "AboutDialog",
+                                 "SendProgressDialog", "SettingsDialog"}));
     // The window holds the same dialogs.
-    const TFormMain::Dialogs &d = m_window->dialogs();
-    const QList<QObject *> handed = {d.Formdodaj, d.FormModyfikuj, d.Potwierdz, d.WyslijTekst,
-                                     d.PotwZapis,  d.About,         d.FormProcent, d.Ustawienia};
+    const MainWindow::Dialogs &d = m_window->dialogs();
+    const QList<QObject *> handed = {d.addPharmacy, d.editPharmacy, d.confirm,      d.boardText,
+                                     d.saveChanges, d.about,        d.sendProgress, d.settings};
     for (int i = 0; i < handed.size(); ++i)
         QCOMPARE(handed[i], m_window->findChild<QDialog *>(names[i]));
-    QVERIFY(!dialog<QDialog>("Formdodaj")->isVisible());
+    QVERIFY(!dialog<QDialog>("AddPharmacyDialog")->isVisible());
 }
 
 void TestDialogs::texts_data()
@@ -119,39 +120,39 @@ void TestDialogs::texts_data()
     QTest::addColumn<QString>("text");
 
     const QList<std::array<const char *, 3>> rows = {
-        {"Formdodaj", "", "Dodaj Aptekę do listy"},
-        {"Formdodaj", "Label1", "Wpisz nazwę apteki"},
-        {"Formdodaj", "Button1", "Dodaj"},
-        {"Formdodaj", "Button2", "Anuluj"},
-        {"FormModyfikuj", "", "Modyfikuj nazwę Apteki"},
-        {"FormModyfikuj", "Label1", "Zmień nazwę apteki"},
-        {"FormModyfikuj", "Button1", "Zmień"},
-        {"FormModyfikuj", "Button2", "Anuluj"},
-        {"Potwierdz", "Button1", "Tak"},
-        {"Potwierdz", "Button2", "Nie"},
-        {"WyslijTekst", "Button2", "Anuluj"},
-        {"PotwZapis", "", "PotwZapis"},
-        {"PotwZapis", "Label1", "Lista dyżurów została zmieniona, a nie zostałą zapisana"},
-        {"PotwZapis", "Label2", "Zapisać nową listę ?"},
-        {"PotwZapis", "Button1", "Tak"},
-        {"PotwZapis", "Button2", "Nie"},
-        {"PotwZapis", "Button3", "Anuluj"},
-        {"About", "", "Informacje o programie"},
-        {"About", "Label1", "Progam Orvanta dla Windows v 2.3"},
-        {"About", "Label2", "Zespół Orvanta"},
-        {"About", "Label3", "00-950 Warszawa, ul. Apteczna 1"},
-        {"About", "Label4", "Telefon 22 100 20 30 lub 600 100 200"},
-        {"About", "Button1", "OK"},
-        {"Ustawienia", "", "Ustawienia"},
-        {"Ustawienia", "Label1", "Ostrzeżenie !"},
-        {"Ustawienia", "Label2",
+        {"AddPharmacyDialog", "", "Dodaj Aptekę do listy"},
+        {"AddPharmacyDialog", "promptLabel", "Wpisz nazwę apteki"},
+        {"AddPharmacyDialog", "addButton", "Dodaj"},
+        {"AddPharmacyDialog", "cancelButton", "Anuluj"},
+        {"EditPharmacyDialog", "", "Modyfikuj nazwę Apteki"},
+        {"EditPharmacyDialog", "promptLabel", "Zmień nazwę apteki"},
+        {"EditPharmacyDialog", "changeButton", "Zmień"},
+        {"EditPharmacyDialog", "cancelButton", "Anuluj"},
+        {"ConfirmDialog", "yesButton", "Tak"},
+        {"ConfirmDialog", "noButton", "Nie"},
+        {"BoardTextDialog", "cancelButton", "Anuluj"},
+        {"SaveChangesDialog", "", "Zapisywanie listy dyżurów"},
+        {"SaveChangesDialog", "changedLabel", "Lista dyżurów została zmieniona, a nie została zapisana"},
+        {"SaveChangesDialog", "questionLabel", "Zapisać nową listę ?"},
+        {"SaveChangesDialog", "yesButton", "Tak"},
+        {"SaveChangesDialog", "noButton", "Nie"},
+        {"SaveChangesDialog", "cancelButton", "Anuluj"},
+        {"AboutDialog", "", "Informacje o programie"},
+        {"AboutDialog", "versionLabel", "Program Orvanta v 2.3"},
+        {"AboutDialog", "makerLabel", "Zespół Orvanta"},
+        {"AboutDialog", "addressLabel", "00-950 Warszawa, ul. Apteczna 1"},
+        {"AboutDialog", "phoneLabel", "Telefon 22 100 20 30 lub 600 100 200"},
+        {"AboutDialog", "okButton", "OK"},
+        {"SettingsDialog", "", "Ustawienia"},
+        {"SettingsDialog", "warningLabel", "Ostrzeżenie !"},
+        {"SettingsDialog", "warningTextLabel",
          " Zmiana poniższych ustawień może spowodować nieprawidłowe działanie tablicy"},
-        {"Ustawienia", "RadioGroup2", "Rodzaj tablicy"},
-        {"Ustawienia", "RadioGroup1", "Port COM"},
-        {"Ustawienia", "RadioGroup3", "Wysyłanie"},
-        {"Ustawienia", "RadioGroup4", "Dyżur obowiązuje"},
-        {"Ustawienia", "Button1", "Zapamiętaj"},
-        {"Ustawienia", "Button2", "Anuluj"},
+        {"SettingsDialog", "boardKindGroup", "Rodzaj tablicy"},
+        {"SettingsDialog", "portGroup", "Port COM"},
+        {"SettingsDialog", "sendAtHourGroup", "Wysyłanie"},
+        {"SettingsDialog", "exactDateOnlyGroup", "Dyżur obowiązuje"},
+        {"SettingsDialog", "saveButton", "Zapamiętaj"},
+        {"SettingsDialog", "cancelButton", "Anuluj"},
     };
     for (const auto &[dialog, control, text] : rows)
         QTest::addRow("%s %s", dialog, *control ? control : "caption")
@@ -191,27 +192,33 @@ void TestDialogs::modalResults_data()
         QTest::addRow("%s %s", dialog, steps)
             << QString::fromLatin1(dialog) << QString::fromLatin1(steps).split(u',') << result;
     };
-    for (const char *name : {"Formdodaj", "Potwierdz", "WyslijTekst", "Ustawienia"}) {
-        row(name, "Button1", mrOk);
-        row(name, "Button2", mrCancel);
+    const QList<std::array<const char *, 3>> okAndCancel = {
+        {"AddPharmacyDialog", "addButton", "cancelButton"},
+        {"ConfirmDialog", "yesButton", "noButton"},
+        {"BoardTextDialog", "confirmButton", "cancelButton"},
+        {"SettingsDialog", "saveButton", "cancelButton"},
+    };
+    for (const auto &[name, ok, cancel] : okAndCancel) {
+        row(name, ok, mrOk);
+        row(name, cancel, mrCancel);
         row(name, "enter", mrOk);
         row(name, "escape", mrCancel);
         row(name, "close", mrCancel);
     }
     // "Zmień" is no default button: Enter leaves the dialog open.
-    row("FormModyfikuj", "Button1", mrOk);
-    row("FormModyfikuj", "Button2", mrCancel);
-    row("FormModyfikuj", "enter,escape", mrCancel);
-    row("FormModyfikuj", "close", mrCancel);
-    row("PotwZapis", "Button1", mrYes);
-    row("PotwZapis", "Button2", mrNo);
-    row("PotwZapis", "Button3", mrCancel);
-    row("PotwZapis", "enter", mrYes);
+    row("EditPharmacyDialog", "changeButton", mrOk);
+    row("EditPharmacyDialog", "cancelButton", mrCancel);
+    row("EditPharmacyDialog", "enter,escape", mrCancel);
+    row("EditPharmacyDialog", "close", mrCancel);
+    row("SaveChangesDialog", "yesButton", mrYes);
+    row("SaveChangesDialog", "noButton", mrNo);
+    row("SaveChangesDialog", "cancelButton", mrCancel);
+    row("SaveChangesDialog", "enter", mrYes);
     // Escape keeps the window open, as "Anuluj" does, rather than discard.
-    row("PotwZapis", "escape", mrCancel);
-    row("PotwZapis", "close", mrCancel);
-    row("About", "Button1", mrOk);
-    row("About", "enter", mrOk);
+    row("SaveChangesDialog", "escape", mrCancel);
+    row("SaveChangesDialog", "close", mrCancel);
+    row("AboutDialog", "okButton", mrOk);
+    row("AboutDialog", "enter", mrOk);
 }
 
 void TestDialogs::modalResults()
@@ -228,49 +235,49 @@ void TestDialogs::modalResults()
 
 void TestDialogs::nameDialogsFieldsAndFocus()
 {
-    auto *add = dialog<TFormdodaj>("Formdodaj");
+    auto *add = dialog<AddPharmacyDialog>("AddPharmacyDialog");
     QVERIFY(add);
-    QCOMPARE(add->Edit1()->typingLimit(), 20);
-    QCOMPARE(add->Edit2()->typingLimit(), 20);
-    QWidget *chain = add->Edit1();
+    QCOMPARE(add->firstLineEdit()->typingLimit(), 20);
+    QCOMPARE(add->secondLineEdit()->typingLimit(), 20);
+    QWidget *chain = add->firstLineEdit();
     QStringList order;
     for (int i = 0; i < 3; ++i)
         order << (chain = chain->nextInFocusChain())->objectName();
-    QCOMPARE(order, (QStringList{"Edit2", "Button1", "Button2"}));
+    QCOMPARE(order, (QStringList{"secondLineEdit", "addButton", "cancelButton"}));
 
-    // Every showing starts in Edit1, wherever the focus was left.
+    // Every showing starts in firstLineEdit, wherever the focus was left.
     for (int use = 0; use < 2; ++use) {
         GuiTest::answerNextModal([](QWidget *modal) {
-            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
-            modal->findChild<QWidget *>(QStringLiteral("Button2"))->setFocus();
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("firstLineEdit"));
+            modal->findChild<QWidget *>(QStringLiteral("cancelButton"))->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         QCOMPARE(add->exec(), int(mrCancel));
     }
 
     add->prepareFields(40, false);
-    QCOMPARE(add->Edit1()->typingLimit(), 40);
-    QVERIFY(!add->Edit2()->isEnabled());
+    QCOMPARE(add->firstLineEdit()->typingLimit(), 40);
+    QVERIFY(!add->secondLineEdit()->isEnabled());
     add->prepareFields(20, true);
-    QVERIFY(add->Edit2()->isEnabled());
+    QVERIFY(add->secondLineEdit()->isEnabled());
 
-    auto *modify = dialog<TFormModyfikuj>("FormModyfikuj");
+    auto *modify = dialog<EditPharmacyDialog>("EditPharmacyDialog");
     QVERIFY(modify);
-    QCOMPARE(modify->Edit1()->typingLimit(), 0);
-    QCOMPARE(modify->Edit2()->typingLimit(), 20);
+    QCOMPARE(modify->firstLineEdit()->typingLimit(), 0);
+    QCOMPARE(modify->secondLineEdit()->typingLimit(), 20);
     modify->prepareFields(20, false);
-    QCOMPARE(modify->Edit1()->typingLimit(), 20);
-    QVERIFY(!modify->Edit2()->isEnabled());
+    QCOMPARE(modify->firstLineEdit()->typingLimit(), 20);
+    QVERIFY(!modify->secondLineEdit()->isEnabled());
 }
 
 void TestDialogs::textDialogKeepsItsFieldsBetweenUses()
 {
-    auto *text = dialog<TWyslijTekst>("WyslijTekst");
+    auto *text = dialog<BoardTextDialog>("BoardTextDialog");
     QVERIFY(text);
     text->setCaption(QStringLiteral("Wpisz tekst do wysłania"));
     text->setButtonCaption(QStringLiteral("Wyślij"));
     QCOMPARE(text->windowTitle(), QStringLiteral("Wpisz tekst do wysłania"));
-    GUI_FIND(QPushButton, send, text, QStringLiteral("Button1"));
+    GUI_FIND(QPushButton, send, text, QStringLiteral("confirmButton"));
     QCOMPARE(send->text(), QStringLiteral("Wyślij"));
     text->field(4)->setEnabled(false);
 
@@ -281,42 +288,43 @@ void TestDialogs::textDialogKeepsItsFieldsBetweenUses()
     });
     QCOMPARE(text->exec(), int(mrCancel));
 
-    GuiTest::answerNextModal([](QWidget *modal) { QVERIFY(GuiTest::click(modal, "Button1")); });
+    GuiTest::answerNextModal(
+        [](QWidget *modal) { QVERIFY(GuiTest::click(modal, "confirmButton")); });
     QCOMPARE(text->exec(), int(mrOk));
     QCOMPARE(text->field(1)->text(), QStringLiteral("DYŻUR"));
     QVERIFY(!text->field(4)->isEnabled());
-    for (int n = 1; n <= TWyslijTekst::kFieldCount; ++n)
+    for (int n = 1; n <= BoardTextDialog::kFieldCount; ++n)
         QCOMPARE(text->field(n)->typingLimit(), 20);
 }
 
 void TestDialogs::questionIsSetByEachUse()
 {
-    auto *question = dialog<TPotwierdz>("Potwierdz");
+    auto *question = dialog<ConfirmDialog>("ConfirmDialog");
     QVERIFY(question);
-    question->setCaption(QStringLiteral("Potwierdz usunięcie dyżuru"));
+    question->setCaption(QStringLiteral("Potwierdź usunięcie dyżuru"));
     question->setQuestion(QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
     question->setField(QStringLiteral("2024-02-01"));
 
-    QCOMPARE(question->windowTitle(), QStringLiteral("Potwierdz usunięcie dyżuru"));
-    GUI_FIND(QLabel, label, question, QStringLiteral("Label1"));
+    QCOMPARE(question->windowTitle(), QStringLiteral("Potwierdź usunięcie dyżuru"));
+    GUI_FIND(QLabel, label, question, QStringLiteral("questionLabel"));
     QCOMPARE(label->text(), QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
-    GUI_FIND(QLineEdit, field, question, QStringLiteral("Edit1"));
+    GUI_FIND(QLineEdit, field, question, QStringLiteral("subjectEdit"));
     QCOMPARE(field->text(), QStringLiteral("2024-02-01"));
     QVERIFY(field->isReadOnly());
 }
 
 void TestDialogs::settingsDialogLooks()
 {
-    auto *settings = dialog<TUstawienia>("Ustawienia");
+    auto *settings = dialog<SettingsDialog>("SettingsDialog");
     QVERIFY(settings);
     QCOMPARE(settings->size(), QSize(420, 227));
-    QCOMPARE(dialog<QDialog>("About")->size(), QSize(352, 173));
+    QCOMPARE(dialog<QDialog>("AboutDialog")->size(), QSize(352, 173));
 
-    GUI_FIND(QLabel, warning, settings, QStringLiteral("Label1"));
+    GUI_FIND(QLabel, warning, settings, QStringLiteral("warningLabel"));
     QCOMPARE(warning->font().pixelSize(), 16);
     QCOMPARE(warning->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(warning->alignment() & Qt::AlignHCenter);
-    GUI_FIND(QLabel, note, settings, QStringLiteral("Label2"));
+    GUI_FIND(QLabel, note, settings, QStringLiteral("warningTextLabel"));
     QCOMPARE(note->palette().color(QPalette::WindowText), QColor(Qt::red));
 
     struct Group
@@ -326,16 +334,16 @@ void TestDialogs::settingsDialogLooks()
         QString hint;
     };
     const QList<Group> groups = {
-        {settings->RadioGroup2(),
+        {settings->boardKindGroup(),
          {QStringLiteral("Tablica dwuwierszowa"), QStringLiteral("Tablica przewijana")},
          QStringLiteral("Pozwala wybrać rodzaj zainstalowanej tablicy dyżurów.")},
-        {settings->RadioGroup1(),
+        {settings->portGroup(),
          {QStringLiteral("COM 1"), QStringLiteral("COM 2")},
          QStringLiteral("Pozwala zmienić port do którego jest podłączona tablica dyżurów.")},
-        {settings->RadioGroup3(),
+        {settings->sendAtHourGroup(),
          {QStringLiteral("Przy uruchomieniu programu"), QStringLiteral("O określonej godzinie")},
          QStringLiteral("Pozwala wybrać sposób uaktualniania informacji na tablicy.")},
-        {settings->RadioGroup4(),
+        {settings->exactDateOnlyGroup(),
          {QStringLiteral("Od wybranego dnia"), QStringLiteral("Tylko wybranego dnia")},
          QStringLiteral("Pozwala określić czas obowiązywania dyżuru.")},
     };
@@ -347,10 +355,10 @@ void TestDialogs::settingsDialogLooks()
     // Board kind upper left, port upper right, sending lower left, validity
     // lower right.
     const auto at = [](const RadioGroup *g) { return g->geometry().center(); };
-    QVERIFY(at(settings->RadioGroup2()).x() < at(settings->RadioGroup1()).x());
-    QVERIFY(at(settings->RadioGroup2()).y() < at(settings->RadioGroup3()).y());
-    QVERIFY(at(settings->RadioGroup3()).x() < at(settings->RadioGroup4()).x());
-    QVERIFY(at(settings->RadioGroup1()).y() < at(settings->RadioGroup4()).y());
+    QVERIFY(at(settings->boardKindGroup()).x() < at(settings->portGroup()).x());
+    QVERIFY(at(settings->boardKindGroup()).y() < at(settings->sendAtHourGroup()).y());
+    QVERIFY(at(settings->sendAtHourGroup()).x() < at(settings->exactDateOnlyGroup()).x());
+    QVERIFY(at(settings->portGroup()).y() < at(settings->exactDateOnlyGroup()).y());
 }
 
 void TestDialogs::radioGroupPresets_data()
@@ -371,7 +379,7 @@ void TestDialogs::radioGroupPresets()
     QFETCH(int, preset);
     QFETCH(int, chosen);
 
-    RadioGroup *port = dialog<TUstawienia>("Ustawienia")->RadioGroup1();
+    RadioGroup *port = dialog<SettingsDialog>("SettingsDialog")->portGroup();
     // From either state, so that "none" has a choice to clear.
     for (int before : {0, 1}) {
         port->setItemIndex(before);

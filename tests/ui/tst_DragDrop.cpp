@@ -10,8 +10,8 @@
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
 #include "model/PharmacyList.h"
-#include "ui/FormMain.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
 #include "ui/SlotEdit.h"
 
@@ -60,7 +60,7 @@ struct DragOutcome
 // list, moving to the target, and there either dropped, when the widget under
 // the point accepted the move, or leaving. The data carried is the list's own
 // drag data.
-DragOutcome DragItem(TFormMain &window, ListBox *list, int row, int distance, QPoint target)
+DragOutcome DragItem(MainWindow &window, ListBox *list, int row, int distance, QPoint target)
 {
     DragOutcome outcome;
     const QPoint press = row >= 0 ? list->visualRect(list->model()->index(row, 0)).center()
@@ -106,7 +106,7 @@ DragOutcome DragItem(TFormMain &window, ListBox *list, int row, int distance, QP
     return outcome;
 }
 
-QPoint CentreIn(const TFormMain &window, const QWidget *widget)
+QPoint CentreIn(const MainWindow &window, const QWidget *widget)
 {
     return widget->mapTo(&window, widget->rect().center());
 }
@@ -129,8 +129,8 @@ private slots:
     void markStaysUntilTheDutyIsSent();
 
 private:
-    TFormMain &start(const QByteArray &settings, const QList<QByteArray> &names, int speedup = 1);
-    ListBox *list() const { return m_program->window().findChild<ListBox *>("ListBox1"); }
+    MainWindow &start(const QByteArray &settings, const QList<QByteArray> &names, int speedup = 1);
+    ListBox *list() const { return m_program->window().findChild<ListBox *>("pharmacyList"); }
     int rowOf(const QByteArray &name) const;
     // Puts "S1".."S16" into the slots, so that untouched slots show.
     void markSlots() const;
@@ -139,7 +139,7 @@ private:
     std::unique_ptr<GuiTest::Program> m_program;
 };
 
-TFormMain &TestDragDrop::start(const QByteArray &settings, const QList<QByteArray> &names,
+MainWindow &TestDragDrop::start(const QByteArray &settings, const QList<QByteArray> &names,
                                int speedup)
 {
     m_program = std::make_unique<GuiTest::Program>(QDateTime(QDate(2024, 2, 15), QTime(12, 0)),
@@ -163,14 +163,14 @@ int TestDragDrop::rowOf(const QByteArray &name) const
 void TestDragDrop::markSlots() const
 {
     for (int k = 1; k <= 16; ++k)
-        m_program->window().slot(k)->setText(QStringLiteral("S%1").arg(k));
+        m_program->window().lineSlot(k)->setText(QStringLiteral("S%1").arg(k));
 }
 
 QStringList TestDragDrop::slotTexts() const
 {
     QStringList texts;
     for (int k = 1; k <= 16; ++k)
-        texts << m_program->window().slot(k)->text();
+        texts << m_program->window().lineSlot(k)->text();
     return texts;
 }
 
@@ -222,13 +222,13 @@ void TestDragDrop::dropFillsTheSlots()
     m_program->writeIni(IniText(boardKind, lines, 8));
     m_program->writePharmacies({"AAA", name, "ZZZ"});
     m_program->writeDuties({makeDuty(2024, 2, 1, "STARY"), makeDuty(2024, 2, 15, "DZISIEJSZY")});
-    TFormMain &window = m_program->start();
-    GUI_FIND(ListBox, duties, &window, QStringLiteral("ListBox2"));
-    GUI_FIND(MaskEdit, date, &window, QStringLiteral("MaskEdit1"));
+    MainWindow &window = m_program->start();
+    GUI_FIND(ListBox, duties, &window, QStringLiteral("dutyList"));
+    GUI_FIND(MaskEdit, date, &window, QStringLiteral("startDateEdit"));
     QCOMPARE(duties->itemIndex(), 1);
     const QString shownDate = date->text();
     const QByteArray storedLine = window.dutyList().record(1).line(1);
-    QVERIFY(window.ListSaved);
+    QVERIFY(window.isListSaved());
     markSlots();
     QStringList expected = slotTexts();
     expected[slot1 - 1] = text1;
@@ -237,7 +237,7 @@ void TestDragDrop::dropFillsTheSlots()
 
     const int row = rowOf(name);
     const DragOutcome outcome =
-        DragItem(window, list(), row, 5, CentreIn(window, window.slot(target)));
+        DragItem(window, list(), row, 5, CentreIn(window, window.lineSlot(target)));
 
     QVERIFY(outcome.started);
     QVERIFY(outcome.accepted);
@@ -249,7 +249,7 @@ void TestDragDrop::dropFillsTheSlots()
     QCOMPARE(window.dutyList().count(), 2);
     QCOMPARE(window.dutyList().record(1).line(1), storedLine);
     QCOMPARE(date->text(), shownDate);
-    QVERIFY(window.ListSaved);
+    QVERIFY(window.isListSaved());
     QVERIFY(window.hasChangedDutyMark());
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
@@ -261,12 +261,12 @@ void TestDragDrop::dragBeginsOnlyAfterFivePixelsAndLandsOnlyOnEnabledSlots_data(
     QTest::addColumn<bool>("started");
     QTest::addColumn<bool>("dropped");
 
-    // Two pharmacies of two lines: Edit1 to Edit4 are enabled.
-    QTest::newRow("4 pixels: only a click") << 4 << "Edit1" << false << false;
-    QTest::newRow("5 pixels onto an enabled slot") << 5 << "Edit1" << true << true;
-    QTest::newRow("onto a disabled slot") << 5 << "Edit5" << true << false;
-    QTest::newRow("onto the duty list") << 5 << "ListBox2" << true << false;
-    QTest::newRow("onto the date field") << 5 << "MaskEdit1" << true << false;
+    // Two pharmacies of two lines: lineSlot1 to lineSlot4 are enabled.
+    QTest::newRow("4 pixels: only a click") << 4 << "lineSlot1" << false << false;
+    QTest::newRow("5 pixels onto an enabled slot") << 5 << "lineSlot1" << true << true;
+    QTest::newRow("onto a disabled slot") << 5 << "lineSlot5" << true << false;
+    QTest::newRow("onto the duty list") << 5 << "dutyList" << true << false;
+    QTest::newRow("onto the date field") << 5 << "startDateEdit" << true << false;
 }
 
 void TestDragDrop::dragBeginsOnlyAfterFivePixelsAndLandsOnlyOnEnabledSlots()
@@ -276,15 +276,15 @@ void TestDragDrop::dragBeginsOnlyAfterFivePixelsAndLandsOnlyOnEnabledSlots()
     QFETCH(bool, started);
     QFETCH(bool, dropped);
 
-    TFormMain &window = start(IniText(0, 2, 2), {"ALFA", "BETA"});
-    QVERIFY(window.slot(4)->isEnabled());
-    QVERIFY(!window.slot(5)->isEnabled());
+    MainWindow &window = start(IniText(0, 2, 2), {"ALFA", "BETA"});
+    QVERIFY(window.lineSlot(4)->isEnabled());
+    QVERIFY(!window.lineSlot(5)->isEnabled());
     GUI_FIND(QWidget, over, &window, target);
+    QVERIFY(GuiTest::click(&window, QStringLiteral("ownDutyButton"))); // an own duty
     markSlots();
     const QStringList before = slotTexts();
-    window.EditedOwnDuty = 1;
-    window.findChild<QPushButton *>(QStringLiteral("BitBtn7"))->setEnabled(false);
-    const QString dateBefore = window.findChild<MaskEdit *>(QStringLiteral("MaskEdit1"))->text();
+    const QString dateBefore =
+        window.findChild<MaskEdit *>(QStringLiteral("startDateEdit"))->text();
 
     const DragOutcome outcome = DragItem(window, list(), 1, distance, CentreIn(window, over));
 
@@ -298,8 +298,8 @@ void TestDragDrop::dragBeginsOnlyAfterFivePixelsAndLandsOnlyOnEnabledSlots()
     }
     QCOMPARE(slotTexts(), expected);
     QCOMPARE(window.hasChangedDutyMark(), dropped);
-    QCOMPARE(window.EditedOwnDuty, quint8(dropped ? 0 : 1));
-    QCOMPARE(window.findChild<MaskEdit *>(QStringLiteral("MaskEdit1"))->text(), dateBefore);
+    QCOMPARE(window.ownDutyShown(), quint8(dropped ? 0 : 1));
+    QCOMPARE(window.findChild<MaskEdit *>(QStringLiteral("startDateEdit"))->text(), dateBefore);
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
@@ -310,45 +310,45 @@ void TestDragDrop::dropFromAnEmptyListFails()
     m_program = std::make_unique<GuiTest::Program>();
     m_program->writeIni(IniText(0, 2, 2));
     m_program->writeFile(QStringLiteral("lista.apt"), QByteArray());
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     QCOMPARE(window.pharmacyList().count(), 0);
+    QVERIFY(GuiTest::click(&window, QStringLiteral("ownDutyButton"))); // an own duty
     markSlots();
     const QStringList before = slotTexts();
-    window.EditedOwnDuty = 1;
-    window.findChild<QPushButton *>(QStringLiteral("BitBtn7"))->setEnabled(false);
 
     const DragOutcome outcome =
-        DragItem(window, list(), -1, 5, CentreIn(window, window.slot(2)));
+        DragItem(window, list(), -1, 5, CentreIn(window, window.lineSlot(2)));
 
     QVERIFY(outcome.started);
     QVERIFY(outcome.accepted);
-    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"List index out of bounds (-1)"});
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"List index out of bounds (-1)."});
     QCOMPARE(slotTexts(), before);
-    QCOMPARE(window.EditedOwnDuty, quint8(0));
-    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("BitBtn7"))->isEnabled());
+    QCOMPARE(window.ownDutyShown(), quint8(0));
+    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("ownDutyButton"))->isEnabled());
     QVERIFY(window.hasChangedDutyMark());
 }
 
 void TestDragDrop::dropOntoTheOwnDuty()
 {
-    TFormMain &window = start(IniText(0, 2, 2), {"APTEKA" + Spaces(14)});
-    GUI_FIND(QPushButton, ownDuty, &window, QStringLiteral("BitBtn7"));
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn7")));
-    QCOMPARE(window.EditedOwnDuty, quint8(1));
+    MainWindow &window = start(IniText(0, 2, 2), {"APTEKA" + Spaces(14)});
+    GUI_FIND(QPushButton, ownDuty, &window, QStringLiteral("ownDutyButton"));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("ownDutyButton")));
+    QCOMPARE(window.ownDutyShown(), quint8(1));
     QVERIFY(!ownDuty->isEnabled());
-    const QString ownText = window.slot(1)->text();
+    const QString ownText = window.lineSlot(1)->text();
     QCOMPARE(ownText, QStringLiteral("DYŻUR WŁASNY"));
-    window.slot(2)->setText(QStringLiteral("CZYNNE 24H"));
+    window.lineSlot(2)->setText(QStringLiteral("CZYNNE 24H"));
 
-    const DragOutcome outcome = DragItem(window, list(), 0, 6, CentreIn(window, window.slot(3)));
+    const DragOutcome outcome =
+        DragItem(window, list(), 0, 6, CentreIn(window, window.lineSlot(3)));
 
     QVERIFY(outcome.accepted);
-    QCOMPARE(window.EditedOwnDuty, quint8(0));
+    QCOMPARE(window.ownDutyShown(), quint8(0));
     QVERIFY(ownDuty->isEnabled());
-    QCOMPARE(window.slot(1)->text(), ownText);
-    QCOMPARE(window.slot(2)->text(), QStringLiteral("CZYNNE 24H"));
-    QCOMPARE(window.slot(3)->text(), QStringLiteral("APTEKA"));
-    QCOMPARE(window.slot(4)->text(), QString(20, ' '));
+    QCOMPARE(window.lineSlot(1)->text(), ownText);
+    QCOMPARE(window.lineSlot(2)->text(), QStringLiteral("CZYNNE 24H"));
+    QCOMPARE(window.lineSlot(3)->text(), QStringLiteral("APTEKA"));
+    QCOMPARE(window.lineSlot(4)->text(), QString(20, ' '));
 }
 
 // The mark outlives "Wyczyść dyżur" and goes with the next "Wyświetl dyżur",
@@ -357,18 +357,18 @@ void TestDragDrop::markStaysUntilTheDutyIsSent()
 {
     Pty board;
     QVERIFY(board.isValid());
-    TFormMain &window = start(IniText(0, 2, 1, board.slavePath()), {"APTEKA" + Spaces(14)}, 100);
+    MainWindow &window = start(IniText(0, 2, 1, board.slavePath()), {"APTEKA" + Spaces(14)}, 100);
     QVERIFY(!window.hasChangedDutyMark());
 
-    QVERIFY(DragItem(window, list(), 0, 5, CentreIn(window, window.slot(1))).accepted);
+    QVERIFY(DragItem(window, list(), 0, 5, CentreIn(window, window.lineSlot(1))).accepted);
     QVERIFY(window.hasChangedDutyMark());
 
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn3")));
-    QCOMPARE(window.slot(1)->text(), QString());
+    QVERIFY(GuiTest::click(&window, QStringLiteral("clearDutyButton")));
+    QCOMPARE(window.lineSlot(1)->text(), QString());
     QVERIFY(window.hasChangedDutyMark());
 
-    QVERIFY(DragItem(window, list(), 0, 5, CentreIn(window, window.slot(2))).accepted);
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn5")));
+    QVERIFY(DragItem(window, list(), 0, 5, CentreIn(window, window.lineSlot(2))).accepted);
+    QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     QVERIFY(!window.hasChangedDutyMark());
     // The duty went out: a frame for each line of the pair.
     const QByteArray sent = board.readAtLeast(2 * 6);

@@ -8,8 +8,8 @@
 #include "common/Program.h"
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
-#include "ui/FormMain.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
 #include "ui/SlotEdit.h"
 
@@ -38,9 +38,9 @@ void answerConfirmation(Asked &asked, const QString &step)
     GuiTest::answerNextModal([&asked, step](QWidget *modal) {
         asked.shown = true;
         asked.caption = modal->windowTitle();
-        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("Label1")))
+        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("questionLabel")))
             asked.question = label->text();
-        if (auto *field = modal->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+        if (auto *field = modal->findChild<QLineEdit *>(QStringLiteral("subjectEdit")))
             asked.field = field->text();
         if (step == QLatin1String("escape"))
             QTest::keyClick(modal, Qt::Key_Escape);
@@ -84,17 +84,17 @@ private slots:
 
 private:
     // Starts the program on 2024-02-15 with these duties in lista.dyz.
-    TFormMain &start(const std::vector<DutyRecord> &duties = {});
+    MainWindow &start(const std::vector<DutyRecord> &duties = {});
     MaskEdit *dateField() const;
     ListBox *dutyBox() const;
     // Puts the focus into the date field and types `typed` from its start.
     void typeIntoDate(const QString &typed) const;
 
     std::unique_ptr<GuiTest::Program> m_program;
-    TFormMain *m_window = nullptr;
+    MainWindow *m_window = nullptr;
 };
 
-TFormMain &TestDutyList::start(const std::vector<DutyRecord> &duties)
+MainWindow &TestDutyList::start(const std::vector<DutyRecord> &duties)
 {
     m_program = std::make_unique<GuiTest::Program>();
     if (!duties.empty())
@@ -112,12 +112,12 @@ void TestDutyList::cleanup()
 
 MaskEdit *TestDutyList::dateField() const
 {
-    return m_window->findChild<MaskEdit *>(QStringLiteral("MaskEdit1"));
+    return m_window->findChild<MaskEdit *>(QStringLiteral("startDateEdit"));
 }
 
 ListBox *TestDutyList::dutyBox() const
 {
-    return m_window->findChild<ListBox *>(QStringLiteral("ListBox2"));
+    return m_window->findChild<ListBox *>(QStringLiteral("dutyList"));
 }
 
 void TestDutyList::typeIntoDate(const QString &typed) const
@@ -130,18 +130,19 @@ void TestDutyList::typeIntoDate(const QString &typed) const
 
 void TestDutyList::addStoresAllSixteenSlotsWithoutShowingThemAgain()
 {
-    TFormMain &window = start({makeDuty(2024, 2, 10, "STARA")});
-    QVERIFY(window.ListSaved);
+    MainWindow &window = start({makeDuty(2024, 2, 10, "STARA")});
+    QVERIFY(window.isListSaved());
     QCOMPARE(dutyBox()->itemIndex(), -1); // nothing dated today
 
+    // "Dyżur własny" first: the pharmacy's own duty, then edited.
+    QVERIFY(GuiTest::click(&window, QStringLiteral("ownDutyButton")));
     const QString longLine = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
-    window.slot(1)->setText(QStringLiteral("APTEKA POD ORŁEM"));
-    window.slot(3)->setText(longLine);
-    QVERIFY(!window.slot(16)->isEnabled());
-    window.slot(16)->setText(QStringLiteral("OSTATNIA"));
-    window.EditedOwnDuty = 1;
+    window.lineSlot(1)->setText(QStringLiteral("APTEKA POD ORŁEM"));
+    window.lineSlot(3)->setText(longLine);
+    QVERIFY(!window.lineSlot(16)->isEnabled());
+    window.lineSlot(16)->setText(QStringLiteral("OSTATNIA"));
 
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn1")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
 
     QCOMPARE(keysOf(window.dutyList()), (QStringList{"2024-02-10", "2024-02-15"}));
     const DutyRecord &stored = window.dutyList().record(1);
@@ -154,13 +155,13 @@ void TestDutyList::addStoresAllSixteenSlotsWithoutShowingThemAgain()
     QCOMPARE(stored.line(3), QByteArray("ABCDEFGHIJKLMNOPQRST"));
     QCOMPARE(stored.line(16), QByteArray("OSTATNIA"));
     QCOMPARE(dutyBox()->itemIndex(), 1);
-    QVERIFY(!window.ListSaved);
+    QVERIFY(!window.isListSaved());
 
     // Neither the slots nor the date field were touched, and the new entry
     // was not shown again (that would have cut slot 3 to 20 characters).
-    QCOMPARE(window.slot(3)->text(), longLine);
+    QCOMPARE(window.lineSlot(3)->text(), longLine);
     QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-15"));
-    QCOMPARE(window.EditedOwnDuty, quint8(1));
+    QCOMPARE(window.ownDutyShown(), quint8(1));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
@@ -169,8 +170,8 @@ void TestDutyList::addAskedBeforeReplacing_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("replaced");
 
-    QTest::newRow("Tak") << "Button1" << true;
-    QTest::newRow("Nie") << "Button2" << false;
+    QTest::newRow("Tak") << "yesButton" << true;
+    QTest::newRow("Nie") << "noButton" << false;
     QTest::newRow("Escape") << "escape" << false;
 }
 
@@ -179,27 +180,27 @@ void TestDutyList::addAskedBeforeReplacing()
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
 
-    TFormMain &window = start({makeDuty(2024, 2, 10, "PIERWSZA"), makeDuty(2024, 2, 15, "STARA"),
+    MainWindow &window = start({makeDuty(2024, 2, 10, "PIERWSZA"), makeDuty(2024, 2, 15, "STARA"),
                                makeDuty(2024, 2, 20, "TRZECIA")});
-    QCOMPARE(window.slot(1)->text(), QStringLiteral("STARA")); // today's duty shown
-    QVERIFY(window.ListSaved);
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("STARA")); // today's duty shown
+    QVERIFY(window.isListSaved());
     dutyBox()->setItemIndex(0);
-    window.slot(1)->setText(QStringLiteral("NOWA"));
+    window.lineSlot(1)->setText(QStringLiteral("NOWA"));
 
     Asked asked;
     answerConfirmation(asked, answer);
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn1")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
 
     QVERIFY(asked.shown);
-    QCOMPARE(asked.caption, QStringLiteral("Potwierdz zamianę dyżuru"));
+    QCOMPARE(asked.caption, QStringLiteral("Potwierdź zamianę dyżuru"));
     QCOMPARE(asked.question, QStringLiteral("Czy na pewno chcesz zamienić dyżur z dnia:"));
     QCOMPARE(asked.field, QStringLiteral("2024-02-15"));
 
     QCOMPARE(keysOf(window.dutyList()), (QStringList{"2024-02-10", "2024-02-15", "2024-02-20"}));
     QCOMPARE(window.dutyList().record(1).line(1), QByteArray(replaced ? "NOWA" : "STARA"));
     QCOMPARE(dutyBox()->itemIndex(), replaced ? 1 : 0);
-    QCOMPARE(window.ListSaved, !replaced);
-    QCOMPARE(window.slot(1)->text(), QStringLiteral("NOWA"));
+    QCOMPARE(window.isListSaved(), !replaced);
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("NOWA"));
 }
 
 void TestDutyList::deleteSelectsTheLastWithoutShowingIt_data()
@@ -209,10 +210,10 @@ void TestDutyList::deleteSelectsTheLastWithoutShowingIt_data()
     QTest::addColumn<QStringList>("keysAfter");
     QTest::addColumn<int>("selectedAfter");
 
-    QTest::newRow("Tak") << false << "Button1" << QStringList{"2024-02-10", "2024-02-20"} << 1;
-    QTest::newRow("Nie") << false << "Button2"
+    QTest::newRow("Tak") << false << "yesButton" << QStringList{"2024-02-10", "2024-02-20"} << 1;
+    QTest::newRow("Nie") << false << "noButton"
                          << QStringList{"2024-02-10", "2024-02-15", "2024-02-20"} << 1;
-    QTest::newRow("Tak on the only duty") << true << "Button1" << QStringList{} << -1;
+    QTest::newRow("Tak on the only duty") << true << "yesButton" << QStringList{} << -1;
 }
 
 void TestDutyList::deleteSelectsTheLastWithoutShowingIt()
@@ -227,38 +228,38 @@ void TestDutyList::deleteSelectsTheLastWithoutShowingIt()
         duties.insert(duties.begin(), makeDuty(2024, 2, 10, "PIERWSZA"));
         duties.push_back(makeDuty(2024, 2, 20, "OSTATNIA"));
     }
-    TFormMain &window = start(duties);
+    MainWindow &window = start(duties);
     QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-15"));
 
     Asked asked;
     answerConfirmation(asked, answer);
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn2")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("deleteDutyButton")));
 
     QVERIFY(asked.shown);
-    QCOMPARE(asked.caption, QStringLiteral("Potwierdz usunięcie dyżuru"));
+    QCOMPARE(asked.caption, QStringLiteral("Potwierdź usunięcie dyżuru"));
     QCOMPARE(asked.question, QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
     QCOMPARE(asked.field, QStringLiteral("2024-02-15"));
     QCOMPARE(keysOf(window.dutyList()), keysAfter);
     QCOMPARE(dutyBox()->itemIndex(), selectedAfter);
-    QCOMPARE(window.ListSaved, answer != QLatin1String("Button1"));
+    QCOMPARE(window.isListSaved(), answer != QLatin1String("yesButton"));
     // The deleted duty stays on show.
-    QCOMPARE(window.slot(1)->text(), QStringLiteral("USUWANA"));
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("USUWANA"));
     QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-15"));
 }
 
 void TestDutyList::delInASlotAsksToDeleteTheDuty()
 {
-    TFormMain &window = start({makeDuty(2024, 2, 10, "PIERWSZA"), makeDuty(2024, 2, 15, "DZIS")});
-    SlotEdit *slot = window.slot(2);
+    MainWindow &window = start({makeDuty(2024, 2, 10, "PIERWSZA"), makeDuty(2024, 2, 15, "DZIS")});
+    SlotEdit *slot = window.lineSlot(2);
     slot->setText(QStringLiteral("APTEKA"));
     slot->setFocus();
     slot->setCursorPosition(2);
 
     Asked asked;
-    answerConfirmation(asked, QStringLiteral("Button1"));
+    answerConfirmation(asked, QStringLiteral("yesButton"));
     QTest::keyClick(slot, Qt::Key_Delete);
 
-    QCOMPARE(asked.caption, QStringLiteral("Potwierdz usunięcie dyżuru"));
+    QCOMPARE(asked.caption, QStringLiteral("Potwierdź usunięcie dyżuru"));
     QCOMPARE(asked.field, QStringLiteral("2024-02-15"));
     QCOMPARE(keysOf(window.dutyList()), QStringList{"2024-02-10"});
     QCOMPARE(slot->text(), QStringLiteral("APTEKA"));
@@ -267,7 +268,7 @@ void TestDutyList::delInASlotAsksToDeleteTheDuty()
 
 void TestDutyList::insWithABlankMonthDigitReportsIt()
 {
-    TFormMain &window = start({makeDuty(2024, 2, 10, "PIERWSZA")});
+    MainWindow &window = start({makeDuty(2024, 2, 10, "PIERWSZA")});
     MaskEdit *date = dateField();
     date->setFocus();
     date->setSelection(6, 1); // the month's second digit
@@ -278,7 +279,7 @@ void TestDutyList::insWithABlankMonthDigitReportsIt()
 
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"'0 ' is not a valid integer value."});
     QCOMPARE(keysOf(window.dutyList()), QStringList{"2024-02-10"});
-    QVERIFY(window.ListSaved);
+    QVERIFY(window.isListSaved());
     QCOMPARE(date->maskedText(), QStringLiteral("2024-0 -15"));
     QCOMPARE(QApplication::focusWidget(), date);
 }
@@ -301,20 +302,20 @@ void TestDutyList::typedDateIsNormalisedOnLeaving()
     QFETCH(QString, typed);
     QFETCH(QString, normalised);
 
-    TFormMain &window = start();
+    MainWindow &window = start();
     typeIntoDate(typed);
     QCOMPARE(dateField()->maskedText(), typed);
 
-    QTest::mouseClick(window.slot(1), Qt::LeftButton);
+    QTest::mouseClick(window.lineSlot(1), Qt::LeftButton);
 
-    QCOMPARE(QApplication::focusWidget(), window.slot(1));
+    QCOMPARE(QApplication::focusWidget(), window.lineSlot(1));
     QCOMPARE(dateField()->maskedText(), normalised);
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
 void TestDutyList::incompleteDateKeepsTheFocusAndStopsTheCommands()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     MaskEdit *date = dateField();
     date->setFocus();
     date->setCursorPosition(10);
@@ -323,14 +324,14 @@ void TestDutyList::incompleteDateKeepsTheFocusAndStopsTheCommands()
     QCOMPARE(date->maskedText(), incomplete);
 
     // Neither the arrow button nor "Dodaj do listy" gets the click.
-    for (const char *button : {"BitBtn14", "BitBtn1"}) {
+    for (const char *button : {"dayUpButton", "addDutyButton"}) {
         QVERIFY(GuiTest::click(&window, QString::fromLatin1(button)));
         QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{MaskEdit::refusalMessage() + u'.'});
         QCOMPARE(QApplication::focusWidget(), date);
         QCOMPARE(date->maskedText(), incomplete);
     }
     QCOMPARE(window.dutyList().count(), 0);
-    QVERIFY(window.ListSaved);
+    QVERIFY(window.isListSaved());
 }
 
 void TestDutyList::arrowButtonsStepTheDate_data()
@@ -339,15 +340,15 @@ void TestDutyList::arrowButtonsStepTheDate_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("stepped");
 
-    QTest::newRow("year up") << "2024-03-15" << "BitBtn12" << "2025-03-15";
-    QTest::newRow("month up from January 31") << "2024-01-31" << "BitBtn13" << "2024-02-31";
-    QTest::newRow("day up from December 31") << "2024-12-31" << "BitBtn14" << "2024-01-01";
-    QTest::newRow("year down from 1990") << "1990-06-10" << "BitBtn15" << "2000-06-10";
-    QTest::newRow("month down from January") << "2024-01-15" << "BitBtn16" << "2024-12-15";
-    QTest::newRow("day down from March 1") << "2024-03-01" << "BitBtn17" << "2024-02-29";
+    QTest::newRow("year up") << "2024-03-15" << "yearUpButton" << "2025-03-15";
+    QTest::newRow("month up from January 31") << "2024-01-31" << "monthUpButton" << "2024-02-31";
+    QTest::newRow("day up from December 31") << "2024-12-31" << "dayUpButton" << "2024-01-01";
+    QTest::newRow("year down from 1990") << "1990-06-10" << "yearDownButton" << "2000-06-10";
+    QTest::newRow("month down from January") << "2024-01-15" << "monthDownButton" << "2024-12-15";
+    QTest::newRow("day down from March 1") << "2024-03-01" << "dayDownButton" << "2024-02-29";
     // The click leaves the field first, so the typed date is normalised
     // (to February 29) before it is stepped.
-    QTest::newRow("typed date normalised first") << "2024-02-30" << "BitBtn14" << "2024-03-01";
+    QTest::newRow("typed date normalised first") << "2024-02-30" << "dayUpButton" << "2024-03-01";
 }
 
 void TestDutyList::arrowButtonsStepTheDate()
@@ -356,7 +357,7 @@ void TestDutyList::arrowButtonsStepTheDate()
     QFETCH(QString, button);
     QFETCH(QString, stepped);
 
-    TFormMain &window = start();
+    MainWindow &window = start();
     typeIntoDate(typed);
     QVERIFY(GuiTest::click(&window, button));
 
@@ -366,10 +367,10 @@ void TestDutyList::arrowButtonsStepTheDate()
 
 void TestDutyList::steppedDateIsStoredUnnormalised()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     typeIntoDate(QStringLiteral("2024-01-31"));
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn13")));
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn1")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("monthUpButton")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
 
     QCOMPARE(keysOf(window.dutyList()), QStringList{"2024-02-31"});
     QCOMPARE(window.dutyList().record(0).Month, 2);
@@ -379,11 +380,11 @@ void TestDutyList::steppedDateIsStoredUnnormalised()
 
 void TestDutyList::ctrlDSelectsMonthAndDay()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     dateField()->setText(QStringLiteral("2024-05-17"));
-    window.slot(1)->setFocus();
+    window.lineSlot(1)->setFocus();
 
-    QTest::keyClick(window.slot(1), Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(window.lineSlot(1), Qt::Key_D, Qt::ControlModifier);
 
     QCOMPARE(QApplication::focusWidget(), dateField());
     QCOMPARE(dateField()->selectedText(), QStringLiteral("05-17"));

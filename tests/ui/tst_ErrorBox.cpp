@@ -37,14 +37,19 @@ void TestErrorBox::fullStop_data()
     QTest::newRow("digit") << "Error 5" << "Error 5.";
     QTest::newRow("polish letter") << QStringLiteral("Zapis się nie udał")
                                    << QStringLiteral("Zapis się nie udał.");
-    QTest::newRow("question mark, above the full stop") << "Why?" << "Why?.";
-    QTest::newRow("slash, just above the full stop") << "C:/" << "C:/.";
+    QTest::newRow("question mark") << "Why?" << "Why?.";
+    QTest::newRow("slash") << "C:/" << "C:/.";
     QTest::newRow("full stop") << "Read beyond end of file." << "Read beyond end of file.";
     QTest::newRow("closing parenthesis") << "List index out of bounds (-1)"
-                                         << "List index out of bounds (-1)";
-    QTest::newRow("dash, just below the full stop") << "COM1 -" << "COM1 -";
-    QTest::newRow("trailing space") << "Cannot open file " << "Cannot open file ";
-    QTest::newRow("apostrophe") << "Cannot open file 'lista.apt'" << "Cannot open file 'lista.apt'";
+                                         << "List index out of bounds (-1).";
+    QTest::newRow("dash") << "COM1 -" << "COM1 -.";
+    QTest::newRow("apostrophe") << "Cannot open file 'lista.apt'" << "Cannot open file 'lista.apt'.";
+    QTest::newRow("error and advice")
+        << QStringLiteral("Unable to open com port (error code: 2)\nNie ma portu /dev/ttyS0. Sprawdź kabel")
+        << QStringLiteral("Unable to open com port (error code: 2).\nNie ma portu /dev/ttyS0. Sprawdź kabel.");
+    QTest::newRow("advice that ends in a full stop")
+        << QStringLiteral("Cannot create file /x/lista.apt\nBrak uprawnień.")
+        << QStringLiteral("Cannot create file /x/lista.apt.\nBrak uprawnień.");
 }
 
 void TestErrorBox::fullStop()

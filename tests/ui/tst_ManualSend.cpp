@@ -8,10 +8,10 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/IniFile.h"
-#include "ui/FormMain.h"
+#include "ui/BoardTextDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 #include "ui/UpperCaseEdit.h"
-#include "ui/WyslijTekst.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -70,9 +70,9 @@ private slots:
 private:
     // Starts the program with the pty as its port, more keys of section
     // "wyswietlacz" and then `ini`.
-    TFormMain &start(const QByteArray &ini = {}, const QByteArray &display = {});
+    MainWindow &start(const QByteArray &ini = {}, const QByteArray &display = {});
     // Types into a dialog field.
-    static void setField(TWyslijTekst *dialog, int n, const QString &text)
+    static void setField(BoardTextDialog *dialog, int n, const QString &text)
     {
         dialog->field(n)->setText(text);
     }
@@ -95,7 +95,7 @@ void TestManualSend::cleanup()
     m_pty.reset();
 }
 
-TFormMain &TestManualSend::start(const QByteArray &ini, const QByteArray &display)
+MainWindow &TestManualSend::start(const QByteArray &ini, const QByteArray &display)
 {
     m_program->writeIni("[wyswietlacz]\r\nurzadzenie=" + m_pty->slavePath().toLocal8Bit() + "\r\n"
                         + display + ini);
@@ -104,12 +104,12 @@ TFormMain &TestManualSend::start(const QByteArray &ini, const QByteArray &displa
 
 void TestManualSend::showDutySendsWholePairsUpToTheLastFirstLine()
 {
-    TFormMain &window = start("[apteki]\r\nilosc=3\r\n");
-    window.slot(5)->setText(QStringLiteral("APTEKA"));
-    window.slot(6)->setText(QStringLiteral("UL. KRÓTKA 3"));
+    MainWindow &window = start("[apteki]\r\nilosc=3\r\n");
+    window.lineSlot(5)->setText(QStringLiteral("APTEKA"));
+    window.lineSlot(6)->setText(QStringLiteral("UL. KRÓTKA 3"));
     window.setChangedDutyMark(true);
 
-    window.BitBtn5Click();
+    window.sendShownDuty();
 
     QVERIFY(!window.hasChangedDutyMark());
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(6 * 27));
@@ -125,10 +125,10 @@ void TestManualSend::showDutySendsWholePairsUpToTheLastFirstLine()
 
 void TestManualSend::showDutyWithEveryFirstLineEmptySendsNothing()
 {
-    TFormMain &window = start();
-    window.slot(2)->setText(QStringLiteral("ONLY A SECOND LINE"));
+    MainWindow &window = start();
+    window.lineSlot(2)->setText(QStringLiteral("ONLY A SECOND LINE"));
     window.setChangedDutyMark(true);
-    window.BitBtn5Click();
+    window.sendShownDuty();
     QVERIFY(!window.hasChangedDutyMark());
     QTest::qWait(50);
     QCOMPARE(m_pty->read(), QByteArray());
@@ -137,10 +137,10 @@ void TestManualSend::showDutyWithEveryFirstLineEmptySendsNothing()
 
 void TestManualSend::showDutySendsOnlyThePairsTheLayoutOffers()
 {
-    TFormMain &window = start(); // two pharmacies of two lines: slots 1-4
+    MainWindow &window = start(); // two pharmacies of two lines: slots 1-4
     for (int k = 1; k <= 16; ++k)
-        window.slot(k)->setText(QStringLiteral("L%1").arg(k));
-    window.BitBtn5Click();
+        window.lineSlot(k)->setText(QStringLiteral("L%1").arg(k));
+    window.sendShownDuty();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(4 * 27));
     QTest::qWait(50);
     QCOMPARE(sent.size() + splitFrames(m_pty->read()).size(), 4);
@@ -149,10 +149,10 @@ void TestManualSend::showDutySendsOnlyThePairsTheLayoutOffers()
 
 void TestManualSend::showDutyCarriesTheOwnDutyFlag()
 {
-    TFormMain &window = start();
-    window.BitBtn7Click(); // "Dyżur własny": no text stored, the default line
-    QCOMPARE(window.slot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
-    window.BitBtn5Click();
+    MainWindow &window = start();
+    window.insertOwnDuty(); // "Dyżur własny": no text stored, the default line
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
+    window.sendShownDuty();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QCOMPARE(sent.size(), 2);
     // DYŻUR WŁASNY: 12 characters, partner empty: 4 cells in.
@@ -162,11 +162,11 @@ void TestManualSend::showDutyCarriesTheOwnDutyFlag()
 
 void TestManualSend::showDutyOnTheScrollingBoardSendsPairs()
 {
-    TFormMain &window = start({}, "przesuwany=1\r\n");
-    window.slot(1)->setText(QStringLiteral("APTEKA"));
-    window.slot(2)->setText(QStringLiteral("NR 1"));
-    window.slot(3)->setText(QStringLiteral("DRUGA"));
-    window.BitBtn5Click();
+    MainWindow &window = start({}, "przesuwany=1\r\n");
+    window.lineSlot(1)->setText(QStringLiteral("APTEKA"));
+    window.lineSlot(2)->setText(QStringLiteral("NR 1"));
+    window.lineSlot(3)->setText(QStringLiteral("DRUGA"));
+    window.sendShownDuty();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(17 + 12));
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent[0], dataHeader(1) + QByteArray("APTEKANR ") + hex("74EE"));
@@ -175,8 +175,8 @@ void TestManualSend::showDutyOnTheScrollingBoardSendsPairs()
 
 void TestManualSend::blankBoardSendsTwoLinesOfSpaces()
 {
-    TFormMain &window = start();
-    window.BitBtn18Click();
+    MainWindow &window = start();
+    window.blankBoard();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent[0], dataHeader(1, 1) + QByteArray(20, ' ') + hex("EE"));
@@ -185,27 +185,27 @@ void TestManualSend::blankBoardSendsTwoLinesOfSpaces()
 
 void TestManualSend::freeTextSendsWhatIsTyped()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     // An earlier job leaves lines 3 and 4 behind; free text without them
     // must not send them again.
-    window.slot(3)->setText(QStringLiteral("OLD"));
-    window.BitBtn5Click();
+    window.lineSlot(3)->setText(QStringLiteral("OLD"));
+    window.sendShownDuty();
     m_pty->readAtLeast(4 * 27);
 
-    auto *dialog = window.dialogs().WyslijTekst;
+    auto *dialog = window.dialogs().boardText;
     GuiTest::answerNextModal([dialog](QWidget *modal) {
         QCOMPARE(modal, static_cast<QWidget *>(dialog));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Wpisz tekst do wysłania"));
-        QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->text(),
+        QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->text(),
                  QStringLiteral("Wyślij"));
         QVERIFY(dialog->field(3)->isEnabled());
         setField(dialog, 1, QStringLiteral("ZAMKNIĘTE"));
         setField(dialog, 2, QStringLiteral("DO 12:00"));
         setField(dialog, 3, QString());
         setField(dialog, 4, QString());
-        dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
     });
-    window.BitBtn6Click();
+    window.sendFreeText();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QTest::qWait(50);
     QCOMPARE(sent.size() + splitFrames(m_pty->read()).size(), 2);
@@ -215,49 +215,49 @@ void TestManualSend::freeTextSendsWhatIsTyped()
 
 void TestManualSend::freeTextNeedsTheFirstTwoFields()
 {
-    TFormMain &window = start();
-    auto *dialog = window.dialogs().WyslijTekst;
+    MainWindow &window = start();
+    auto *dialog = window.dialogs().boardText;
     GuiTest::answerNextModal([dialog](QWidget *) {
         setField(dialog, 1, QString());
         setField(dialog, 2, QString());
         setField(dialog, 3, QStringLiteral("THIRD"));
-        dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
     });
-    window.BitBtn6Click();
+    window.sendFreeText();
     QTest::qWait(50);
     QCOMPARE(m_pty->slaveOpens(), 0);
 
     // Cancelling keeps what was typed in the fields.
     GuiTest::answerNextModal([dialog](QWidget *) {
         setField(dialog, 1, QStringLiteral("KEPT"));
-        dialog->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
     });
-    window.BitBtn6Click();
+    window.sendFreeText();
     QCOMPARE(dialog->field(1)->text(), QStringLiteral("KEPT"));
     QCOMPARE(m_pty->slaveOpens(), 0);
 }
 
 void TestManualSend::ownDutyTextGoesIntoTheSlots()
 {
-    TFormMain &window = start("[apteki]\r\nwlasny1=~~NASZA~APTEKA~~\r\nwlasny2=\r\nwlasny4=" +
+    MainWindow &window = start("[apteki]\r\nwlasny1=~~NASZA~APTEKA~~\r\nwlasny2=\r\nwlasny4=" +
                               QByteArray(25, 'X') + "\r\n");
     for (int k = 1; k <= 4; ++k)
-        window.slot(k)->setText(QStringLiteral("BEFORE %1").arg(k));
-    window.BitBtn7Click();
+        window.lineSlot(k)->setText(QStringLiteral("BEFORE %1").arg(k));
+    window.insertOwnDuty();
 
-    QCOMPARE(window.slot(1)->text(), QStringLiteral("  NASZA APTEKA  "));
-    QCOMPARE(window.slot(2)->text(), QString());                  // stored empty
-    QCOMPARE(window.slot(3)->text(), QStringLiteral("BEFORE 3")); // not set
-    QCOMPARE(window.slot(4)->text(), QString(25, u'X'));          // whole, cut only when sent
-    QCOMPARE(window.EditedOwnDuty, quint8(1));
-    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("BitBtn7"))->isEnabled());
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("  NASZA APTEKA  "));
+    QCOMPARE(window.lineSlot(2)->text(), QString());                  // stored empty
+    QCOMPARE(window.lineSlot(3)->text(), QStringLiteral("BEFORE 3")); // not set
+    QCOMPARE(window.lineSlot(4)->text(), QString(25, u'X'));          // whole, cut only when sent
+    QCOMPARE(window.ownDutyShown(), quint8(1));
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ownDutyButton"))->isEnabled());
     QCOMPARE(m_pty->slaveOpens(), 0);
 }
 
 void TestManualSend::ownDutyEditorStoresAllFourLines()
 {
-    TFormMain &window = start("[apteki]\r\nilosc=1\r\ntryb=2\r\n");
-    auto *dialog = window.dialogs().WyslijTekst;
+    MainWindow &window = start("[apteki]\r\nilosc=1\r\ntryb=2\r\n");
+    auto *dialog = window.dialogs().boardText;
     GuiTest::answerNextModal([dialog](QWidget *) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Wpisz tekst własnego dyżuru"));
         QCOMPARE(dialog->field(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
@@ -266,9 +266,9 @@ void TestManualSend::ownDutyEditorStoresAllFourLines()
         QVERIFY(!dialog->field(4)->isEnabled());
         setField(dialog, 2, QStringLiteral("UL. DŁUGA 1"));
         setField(dialog, 3, QStringLiteral("A~B"));
-        dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
     });
-    window.Wasnydyur1Click();
+    window.editOwnDutyText();
 
     const IniFile ini = m_program->ini();
     QCOMPARE(ini.readString("apteki", "wlasny1", "?"), QByteArray("DY\xAFUR~W\xA3" "ASNY"));
@@ -277,10 +277,10 @@ void TestManualSend::ownDutyEditorStoresAllFourLines()
     QCOMPARE(ini.readString("apteki", "wlasny4", "?"), QByteArray());
     // The slots are not touched; "Dyżur własny" then brings the text in, the
     // typed "~" coming back as a space.
-    QCOMPARE(window.slot(2)->text(), QString());
-    window.BitBtn7Click();
-    QCOMPARE(window.slot(2)->text(), QStringLiteral("UL. DŁUGA 1"));
-    QCOMPARE(window.slot(3)->text(), QStringLiteral("A B"));
+    QCOMPARE(window.lineSlot(2)->text(), QString());
+    window.insertOwnDuty();
+    QCOMPARE(window.lineSlot(2)->text(), QStringLiteral("UL. DŁUGA 1"));
+    QCOMPARE(window.lineSlot(3)->text(), QStringLiteral("A B"));
 }
 
 QTEST_MAIN(TestManualSend)

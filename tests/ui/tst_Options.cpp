@@ -5,11 +5,11 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/SlotLayout.h"
-#include "ui/FormMain.h"
 #include "ui/Hint.h"
+#include "ui/MainWindow.h"
 #include "ui/RadioGroup.h"
+#include "ui/SettingsDialog.h"
 #include "ui/SlotEdit.h"
-#include "ui/Ustawienia.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,17 +29,17 @@ using Presets = QList<int>;
 // Answers the next modal dialog, the settings dialog: notes its presets in
 // `shown`, makes the choices of `choose`, then ends it with `step` (a button
 // name, "escape" or "close").
-void answerSettings(Presets &shown, std::function<void(TUstawienia &)> choose, QString step)
+void answerSettings(Presets &shown, std::function<void(SettingsDialog &)> choose, QString step)
 {
     GuiTest::answerNextModal([&shown, choose = std::move(choose), step](QWidget *modal) {
-        auto *dialog = qobject_cast<TUstawienia *>(modal);
+        auto *dialog = qobject_cast<SettingsDialog *>(modal);
         if (!dialog) {
             qWarning("the modal window is %s", qPrintable(modal->objectName()));
             modal->close();
             return;
         }
-        shown = {dialog->RadioGroup2()->itemIndex(), dialog->RadioGroup1()->itemIndex(),
-                 dialog->RadioGroup3()->itemIndex(), dialog->RadioGroup4()->itemIndex()};
+        shown = {dialog->boardKindGroup()->itemIndex(), dialog->portGroup()->itemIndex(),
+                 dialog->sendAtHourGroup()->itemIndex(), dialog->exactDateOnlyGroup()->itemIndex()};
         if (choose)
             choose(*dialog);
         if (step == QLatin1String("escape"))
@@ -52,12 +52,12 @@ void answerSettings(Presets &shown, std::function<void(TUstawienia &)> choose, Q
 }
 
 // Chooses every item of the dialog that differs from the defaults.
-void chooseAllOther(TUstawienia &dialog)
+void chooseAllOther(SettingsDialog &dialog)
 {
-    dialog.RadioGroup2()->button(1)->click();
-    dialog.RadioGroup1()->button(1)->click();
-    dialog.RadioGroup3()->button(0)->click();
-    dialog.RadioGroup4()->button(0)->click();
+    dialog.boardKindGroup()->button(1)->click();
+    dialog.portGroup()->button(1)->click();
+    dialog.sendAtHourGroup()->button(0)->click();
+    dialog.exactDateOnlyGroup()->button(0)->click();
 }
 
 QStringList checkedItems(const QActionGroup *group)
@@ -69,7 +69,7 @@ QStringList checkedItems(const QActionGroup *group)
     return names;
 }
 
-int enabledSlots(const TFormMain &window)
+int enabledSlots(const MainWindow &window)
 {
     int count = 0;
     for (const SlotEdit *slot : window.lineSlots())
@@ -77,7 +77,7 @@ int enabledSlots(const TFormMain &window)
     return count;
 }
 
-bool slotsEmpty(const TFormMain &window)
+bool slotsEmpty(const MainWindow &window)
 {
     for (const SlotEdit *slot : window.lineSlots())
         if (!slot->text().isEmpty())
@@ -108,13 +108,13 @@ private slots:
 
 private:
     // Starts the program with `ini` as apteka.ini (none when empty).
-    TFormMain &start(const QByteArray &ini = {});
+    MainWindow &start(const QByteArray &ini = {});
 
     std::unique_ptr<GuiTest::Program> m_program;
-    TFormMain *m_window = nullptr;
+    MainWindow *m_window = nullptr;
 };
 
-TFormMain &TestOptions::start(const QByteArray &ini)
+MainWindow &TestOptions::start(const QByteArray &ini)
 {
     m_program = std::make_unique<GuiTest::Program>();
     if (!ini.isEmpty())
@@ -137,16 +137,16 @@ void TestOptions::lineAndCountMenus_data()
     QTest::addColumn<int>("count");
 
     // The program starts with two lines and two pharmacies.
-    QTest::newRow("1 linia") << "N1linianaaptek1" << 1 << 2;
-    QTest::newRow("2 linie, already marked") << "N2linienaaptek1" << 2 << 2;
-    QTest::newRow("1 apteka") << "N1apteka1" << 2 << 1;
-    QTest::newRow("2 apteki, already marked") << "N2apteki1" << 2 << 2;
-    QTest::newRow("3 apteki") << "N3apteki1" << 2 << 3;
-    QTest::newRow("4 apteki") << "N4apteki1" << 2 << 4;
-    QTest::newRow("5 aptek") << "N5aptek1" << 2 << 5;
-    QTest::newRow("6 aptek") << "N6aptek1" << 2 << 6;
-    QTest::newRow("7 aptek") << "N7aptek1" << 2 << 7;
-    QTest::newRow("8 aptek") << "N8aptek1" << 2 << 8;
+    QTest::newRow("1 linia") << "oneLinePerPharmacyAction" << 1 << 2;
+    QTest::newRow("2 linie, already marked") << "twoLinesPerPharmacyAction" << 2 << 2;
+    QTest::newRow("1 apteka") << "onePharmacyAction" << 2 << 1;
+    QTest::newRow("2 apteki, already marked") << "twoPharmaciesAction" << 2 << 2;
+    QTest::newRow("3 apteki") << "threePharmaciesAction" << 2 << 3;
+    QTest::newRow("4 apteki") << "fourPharmaciesAction" << 2 << 4;
+    QTest::newRow("5 aptek") << "fivePharmaciesAction" << 2 << 5;
+    QTest::newRow("6 aptek") << "sixPharmaciesAction" << 2 << 6;
+    QTest::newRow("7 aptek") << "sevenPharmaciesAction" << 2 << 7;
+    QTest::newRow("8 aptek") << "eightPharmaciesAction" << 2 << 8;
 }
 
 void TestOptions::lineAndCountMenus()
@@ -155,17 +155,17 @@ void TestOptions::lineAndCountMenus()
     QFETCH(int, lines);
     QFETCH(int, count);
 
-    TFormMain &window = start();
-    window.slot(1)->setText(QStringLiteral("APTEKA"));
+    MainWindow &window = start();
+    window.lineSlot(1)->setText(QStringLiteral("APTEKA"));
     // Changed behind the program's back, so that a rewrite shows.
     QVERIFY(m_program->ini().writeInteger("apteki", "tryb", 9).ok());
     QVERIFY(m_program->ini().writeInteger("apteki", "ilosc", 9).ok());
 
     QVERIFY(GuiTest::trigger(&window, item));
 
-    QCOMPARE(window.settings.LinesPerPharmacy, lines);
-    QCOMPARE(int(window.settings.PharmacyCount), count);
-    const QString linesItem = lines == 1 ? "N1linianaaptek1" : "N2linienaaptek1";
+    QCOMPARE(window.settings().LinesPerPharmacy, lines);
+    QCOMPARE(int(window.settings().PharmacyCount), count);
+    const QString linesItem = lines == 1 ? "oneLinePerPharmacyAction" : "twoLinesPerPharmacyAction";
     const QString countItem = window.countGroup()->actions().at(count - 1)->objectName();
     QCOMPARE(checkedItems(window.linesGroup()), QStringList{linesItem});
     QCOMPARE(checkedItems(window.countGroup()), QStringList{countItem});
@@ -207,12 +207,12 @@ void TestOptions::settingsDialogPresets()
     QFETCH(Presets, presets);
     QFETCH(QStringList, stored);
 
-    TFormMain &window = start(ini);
-    window.slot(1)->setText(QStringLiteral("APTEKA"));
+    MainWindow &window = start(ini);
+    window.lineSlot(1)->setText(QStringLiteral("APTEKA"));
 
     Presets shown;
-    answerSettings(shown, {}, QStringLiteral("Button1"));
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("Zaawansowane1")));
+    answerSettings(shown, {}, QStringLiteral("saveButton"));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("advancedSettingsAction")));
 
     QCOMPARE(shown, presets);
     const QStringList written = {m_program->iniValue("wyswietlacz", "przesuwany"),
@@ -227,15 +227,15 @@ void TestOptions::settingsDialogPresets()
 
 void TestOptions::confirmWritesTheFiveKeysInOrder()
 {
-    TFormMain &window = start("[dyzur]\r\ngodzina=7\r\n[wyswietlacz]\r\n");
+    MainWindow &window = start("[dyzur]\r\ngodzina=7\r\n[wyswietlacz]\r\n");
     // Start-up laid the slots out, which added the two layout keys.
     const QByteArray before =
         "[dyzur]\r\ngodzina=7\r\n[wyswietlacz]\r\n[apteki]\r\ntryb=2\r\nilosc=2\r\n";
     QCOMPARE(m_program->read("apteka.ini"), before);
 
     Presets shown;
-    answerSettings(shown, chooseAllOther, QStringLiteral("Button1"));
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("Zaawansowane1")));
+    answerSettings(shown, chooseAllOther, QStringLiteral("saveButton"));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("advancedSettingsAction")));
 
     // Missing keys go after the last key of their section, so each section
     // shows the order its keys were written in.
@@ -243,17 +243,17 @@ void TestOptions::confirmWritesTheFiveKeysInOrder()
              QByteArray("[dyzur]\r\ngodzina=7\r\nczasowo=0\r\nzgodny=0\r\n"
                         "[wyswietlacz]\r\nprzesuwany=1\r\nport=2\r\n"
                         "[apteki]\r\ntryb=2\r\nilosc=2\r\n"));
-    QCOMPARE(int(window.settings.BoardKind), 1);
-    QCOMPARE(int(window.settings.PortNumber), 2);
-    QCOMPARE(int(window.settings.SendAtHour), 0);
-    QCOMPARE(int(window.settings.ExactDateOnly), 0);
+    QCOMPARE(int(window.settings().BoardKind), 1);
+    QCOMPARE(int(window.settings().PortNumber), 2);
+    QCOMPARE(int(window.settings().SendAtHour), 0);
+    QCOMPARE(int(window.settings().ExactDateOnly), 0);
 }
 
 void TestOptions::cancelChangesNothing_data()
 {
     QTest::addColumn<QString>("step");
 
-    QTest::newRow("Anuluj") << "Button2";
+    QTest::newRow("Anuluj") << "cancelButton";
     QTest::newRow("Escape") << "escape";
     QTest::newRow("close box") << "close";
 }
@@ -262,43 +262,43 @@ void TestOptions::cancelChangesNothing()
 {
     QFETCH(QString, step);
 
-    TFormMain &window = start("[apteki]\r\ntryb=1\r\nilosc=3\r\n");
-    window.slot(1)->setText(QStringLiteral("APTEKA"));
+    MainWindow &window = start("[apteki]\r\ntryb=1\r\nilosc=3\r\n");
+    window.lineSlot(1)->setText(QStringLiteral("APTEKA"));
     const QByteArray before = m_program->read("apteka.ini");
 
     Presets shown;
     answerSettings(shown, chooseAllOther, step);
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("Zaawansowane1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("advancedSettingsAction")));
 
     QCOMPARE(m_program->read("apteka.ini"), before);
-    QCOMPARE(int(window.settings.BoardKind), 0);
-    QCOMPARE(int(window.settings.PortNumber), 1);
-    QCOMPARE(int(window.settings.SendAtHour), 1);
-    QCOMPARE(int(window.settings.ExactDateOnly), 1);
-    QCOMPARE(window.settings.LinesPerPharmacy, 1);
-    GUI_FIND(QAction, oneLine, &window, QStringLiteral("N1linianaaptek1"));
+    QCOMPARE(int(window.settings().BoardKind), 0);
+    QCOMPARE(int(window.settings().PortNumber), 1);
+    QCOMPARE(int(window.settings().SendAtHour), 1);
+    QCOMPARE(int(window.settings().ExactDateOnly), 1);
+    QCOMPARE(window.settings().LinesPerPharmacy, 1);
+    GUI_FIND(QAction, oneLine, &window, QStringLiteral("oneLinePerPharmacyAction"));
     QVERIFY(oneLine->isEnabled());
     QVERIFY(oneLine->isChecked());
-    QCOMPARE(window.slot(1)->text(), QStringLiteral("APTEKA"));
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("APTEKA"));
     QCOMPARE(enabledSlots(window), 4);
 }
 
 void TestOptions::scrollingBoardKeepsTwoLines()
 {
-    TFormMain &window = start("[apteki]\r\ntryb=1\r\nilosc=3\r\n");
-    GUI_FIND(QAction, oneLine, &window, QStringLiteral("N1linianaaptek1"));
-    GUI_FIND(QAction, twoLines, &window, QStringLiteral("N2linienaaptek1"));
+    MainWindow &window = start("[apteki]\r\ntryb=1\r\nilosc=3\r\n");
+    GUI_FIND(QAction, oneLine, &window, QStringLiteral("oneLinePerPharmacyAction"));
+    GUI_FIND(QAction, twoLines, &window, QStringLiteral("twoLinesPerPharmacyAction"));
     QVERIFY(oneLine->isChecked());
 
     Presets shown;
     answerSettings(
-        shown, [](TUstawienia &dialog) { dialog.RadioGroup2()->button(1)->click(); },
-        QStringLiteral("Button1"));
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("Zaawansowane1")));
+        shown, [](SettingsDialog &dialog) { dialog.boardKindGroup()->button(1)->click(); },
+        QStringLiteral("saveButton"));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("advancedSettingsAction")));
 
     QVERIFY(!oneLine->isEnabled());
     QVERIFY(twoLines->isChecked());
-    QCOMPARE(window.settings.LinesPerPharmacy, 2);
+    QCOMPARE(window.settings().LinesPerPharmacy, 2);
     QCOMPARE(enabledSlots(window), 6);
     QCOMPARE(m_program->iniValue("apteki", "tryb"), QStringLiteral("2"));
     QCOMPARE(m_program->iniValue("wyswietlacz", "przesuwany"), QStringLiteral("1"));
@@ -306,18 +306,18 @@ void TestOptions::scrollingBoardKeepsTwoLines()
     // Back to a two-line board: one line per pharmacy may be chosen again,
     // but two stay chosen.
     answerSettings(
-        shown, [](TUstawienia &dialog) { dialog.RadioGroup2()->button(0)->click(); },
-        QStringLiteral("Button1"));
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("Zaawansowane1")));
+        shown, [](SettingsDialog &dialog) { dialog.boardKindGroup()->button(0)->click(); },
+        QStringLiteral("saveButton"));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("advancedSettingsAction")));
 
     QCOMPARE(shown[0], 1);
     QVERIFY(oneLine->isEnabled());
     QVERIFY(twoLines->isChecked());
-    QCOMPARE(window.settings.LinesPerPharmacy, 2);
+    QCOMPARE(window.settings().LinesPerPharmacy, 2);
     QCOMPARE(m_program->iniValue("apteki", "tryb"), QStringLiteral("2"));
     QCOMPARE(m_program->iniValue("wyswietlacz", "przesuwany"), QStringLiteral("0"));
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("N1linianaaptek1")));
-    QCOMPARE(window.settings.LinesPerPharmacy, 1);
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("oneLinePerPharmacyAction")));
+    QCOMPARE(window.settings().LinesPerPharmacy, 1);
 }
 
 void TestOptions::unwritableSettingsFileStopsAtTheFirstWrite()
@@ -326,13 +326,13 @@ void TestOptions::unwritableSettingsFileStopsAtTheFirstWrite()
     // A folder where the settings file should be: every read gives the
     // defaults and every write fails.
     QVERIFY(QDir().mkpath(m_program->path(QStringLiteral("apteka.ini"))));
-    TFormMain &window = m_program->start();
+    MainWindow &window = m_program->start();
     m_window = &window;
     GuiTest::closeErrorBoxes(); // start-up's own attempt to write the layout
 
     Presets shown;
-    answerSettings(shown, chooseAllOther, QStringLiteral("Button1"));
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("Zaawansowane1")));
+    answerSettings(shown, chooseAllOther, QStringLiteral("saveButton"));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("advancedSettingsAction")));
 
     // One error box: the command ends at the first write that fails.
     const QStringList errors = GuiTest::closeErrorBoxes();
@@ -340,47 +340,47 @@ void TestOptions::unwritableSettingsFileStopsAtTheFirstWrite()
     QVERIFY2(errors.front().startsWith(QStringLiteral("Unable to write to")),
              qPrintable(errors.front()));
     // What was set before the failure keeps its new value.
-    QCOMPARE(int(window.settings.BoardKind), 1);
-    QCOMPARE(int(window.settings.PortNumber), 2);
-    GUI_FIND(QAction, oneLine, &window, QStringLiteral("N1linianaaptek1"));
+    QCOMPARE(int(window.settings().BoardKind), 1);
+    QCOMPARE(int(window.settings().PortNumber), 2);
+    GUI_FIND(QAction, oneLine, &window, QStringLiteral("oneLinePerPharmacyAction"));
     QVERIFY(!oneLine->isEnabled());
 }
 
 void TestOptions::hintsSwitchedOnAndOff()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     const QList<QWidget *> controls = window.hintControls();
     QCOMPARE(controls.size(), 25);
 
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("Pokazujpodpowiedzi1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("showHintsAction")));
     for (QWidget *control : controls) {
         QVERIFY2(Hint::isShown(control), qPrintable(control->objectName()));
         QCOMPARE(control->toolTip(), Hint::text(control));
     }
 
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("Pokazujpodpowiedzi1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("showHintsAction")));
     QStringList shown;
     for (QWidget *control : controls)
         if (Hint::isShown(control))
             shown << control->objectName();
-    QCOMPARE(shown, QStringList{"ListBox1"});
+    QCOMPARE(shown, QStringList{"pharmacyList"});
     // The fields without a hint are left alone.
-    GUI_FIND(QWidget, date, &window, QStringLiteral("MaskEdit1"));
+    GUI_FIND(QWidget, date, &window, QStringLiteral("startDateEdit"));
     QVERIFY(date->toolTip().isEmpty());
 }
 
 void TestOptions::aboutBoxIsModal()
 {
-    TFormMain &window = start();
+    MainWindow &window = start();
     QString shown;
     GuiTest::answerNextModal([&shown](QWidget *modal) {
         shown = modal->objectName();
-        GuiTest::click(modal, QStringLiteral("Button1"));
+        GuiTest::click(modal, QStringLiteral("okButton"));
     });
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("Oprogramie1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("aboutAction")));
 
-    QCOMPARE(shown, QStringLiteral("About"));
-    GUI_FIND(QWidget, about, &window, QStringLiteral("About"));
+    QCOMPARE(shown, QStringLiteral("AboutDialog"));
+    GUI_FIND(QWidget, about, &window, QStringLiteral("AboutDialog"));
     QVERIFY(!about->isVisible());
 }
 

@@ -6,12 +6,12 @@
 #include "common/Program.h"
 #include "model/Cp1250.h"
 #include "model/PharmacyList.h"
-#include "ui/FormMain.h"
-#include "ui/FormModyfikuj.h"
-#include "ui/Formdodaj.h"
+#include "ui/AddPharmacyDialog.h"
+#include "ui/EditPharmacyDialog.h"
 #include "ui/ErrorBox.h"
 #include "ui/Hint.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/UpperCaseEdit.h"
 
 #include <QAction>
@@ -90,10 +90,10 @@ Shown Look(QWidget *modal)
     shown.caption = modal->windowTitle();
     if (!dialog)
         return shown;
-    shown.field1 = dialog->Edit1()->text();
-    shown.field2 = dialog->Edit2()->text();
-    shown.field2Enabled = dialog->Edit2()->isEnabled();
-    shown.field1Limit = dialog->Edit1()->typingLimit();
+    shown.field1 = dialog->firstLineEdit()->text();
+    shown.field2 = dialog->secondLineEdit()->text();
+    shown.field2Enabled = dialog->secondLineEdit()->isEnabled();
+    shown.field1Limit = dialog->firstLineEdit()->typingLimit();
     const QWidget *focus = QApplication::focusWidget();
     shown.focus = focus ? focus->objectName() : QString();
     return shown;
@@ -133,13 +133,13 @@ private slots:
     void hintFollowsThePointer();
 
 private:
-    TFormMain &start(const QByteArray &settings, const QList<QByteArray> &names);
-    ListBox *list() const { return m_program->window().findChild<ListBox *>("ListBox1"); }
+    MainWindow &start(const QByteArray &settings, const QList<QByteArray> &names);
+    ListBox *list() const { return m_program->window().findChild<ListBox *>("pharmacyList"); }
 
     std::unique_ptr<GuiTest::Program> m_program;
 };
 
-TFormMain &TestPharmacies::start(const QByteArray &settings, const QList<QByteArray> &names)
+MainWindow &TestPharmacies::start(const QByteArray &settings, const QList<QByteArray> &names)
 {
     m_program = std::make_unique<GuiTest::Program>();
     m_program->writeIni(settings);
@@ -160,16 +160,17 @@ void TestPharmacies::commandsOpenTheirDialogs_data()
 
     const QString add = QStringLiteral("Dodaj Aptekę do listy");
     const QString modify = QStringLiteral("Modyfikuj nazwę Apteki");
-    const QString remove = QStringLiteral("Potwierdz usunięcie Apteki");
-    QTest::newRow("button Dodaj") << "BitBtn9" << "Formdodaj" << add;
-    QTest::newRow("menu Dodaj Aptekę") << "DodajAptek1" << "Formdodaj" << add;
-    QTest::newRow("Ctrl+N") << "Ctrl+N" << "Formdodaj" << add;
-    QTest::newRow("button Modyfikuj") << "BitBtn11" << "FormModyfikuj" << modify;
-    QTest::newRow("menu Modyfikuj Aptekę") << "ModyfikujAptek1" << "FormModyfikuj" << modify;
-    QTest::newRow("Ctrl+M") << "Ctrl+M" << "FormModyfikuj" << modify;
-    QTest::newRow("button Usuń") << "BitBtn10" << "Potwierdz" << remove;
-    QTest::newRow("menu Usuń Aptekę") << "UsuAptek1" << "Potwierdz" << remove;
-    QTest::newRow("Ctrl+U") << "Ctrl+U" << "Potwierdz" << remove;
+    const QString remove = QStringLiteral("Potwierdź usunięcie Apteki");
+    QTest::newRow("button Dodaj") << "addPharmacyButton" << "AddPharmacyDialog" << add;
+    QTest::newRow("menu Dodaj Aptekę") << "addPharmacyAction" << "AddPharmacyDialog" << add;
+    QTest::newRow("Ctrl+N") << "Ctrl+N" << "AddPharmacyDialog" << add;
+    QTest::newRow("button Modyfikuj") << "editPharmacyButton" << "EditPharmacyDialog" << modify;
+    QTest::newRow("menu Modyfikuj Aptekę")
+        << "editPharmacyAction" << "EditPharmacyDialog" << modify;
+    QTest::newRow("Ctrl+M") << "Ctrl+M" << "EditPharmacyDialog" << modify;
+    QTest::newRow("button Usuń") << "deletePharmacyButton" << "ConfirmDialog" << remove;
+    QTest::newRow("menu Usuń Aptekę") << "deletePharmacyAction" << "ConfirmDialog" << remove;
+    QTest::newRow("Ctrl+U") << "Ctrl+U" << "ConfirmDialog" << remove;
 }
 
 // Every way into a command opens its dialog; cancelling changes nothing.
@@ -179,7 +180,7 @@ void TestPharmacies::commandsOpenTheirDialogs()
     QFETCH(QString, dialog);
     QFETCH(QString, caption);
 
-    TFormMain &window = start(IniText(0, 2), {"ALFA", "BETA", "GAMMA"});
+    MainWindow &window = start(IniText(0, 2), {"ALFA", "BETA", "GAMMA"});
     list()->setItemIndex(1);
     const QList<QByteArray> before = Names(window.pharmacyList());
 
@@ -193,7 +194,7 @@ void TestPharmacies::commandsOpenTheirDialogs()
     if (how.startsWith(QLatin1String("Ctrl+"))) {
         list()->setFocus();
         QTest::keyClick(list(), Qt::Key(how.back().unicode()), Qt::ControlModifier);
-    } else if (how.startsWith(QLatin1String("BitBtn"))) {
+    } else if (how.endsWith(QLatin1String("Button"))) {
         QVERIFY(GuiTest::click(&window, how));
     } else {
         QVERIFY(GuiTest::trigger(&window, how));
@@ -251,29 +252,29 @@ void TestPharmacies::addComposesTheName()
     QFETCH(QByteArray, name);
     QFETCH(int, index);
 
-    TFormMain &window = start(IniText(boardKind, lines), {"AAA", "ZZZ"});
+    MainWindow &window = start(IniText(boardKind, lines), {"AAA", "ZZZ"});
     // What a previous use left in the fields does not show.
-    TFormdodaj *dialog = window.dialogs().Formdodaj;
-    dialog->Edit1()->setText(QStringLiteral("STARA"));
-    dialog->Edit2()->setText(QStringLiteral("NAZWA"));
+    AddPharmacyDialog *dialog = window.dialogs().addPharmacy;
+    dialog->firstLineEdit()->setText(QStringLiteral("STARA"));
+    dialog->secondLineEdit()->setText(QStringLiteral("NAZWA"));
     dialog->prepareFields(0, !field2Enabled);
 
     Shown shown;
     GuiTest::answerNextModal([&](QWidget *modal) {
         shown = Look(modal);
-        auto *add = static_cast<TFormdodaj *>(modal);
-        GuiTest::typeText(add->Edit1(), typed1);
-        if (add->Edit2()->isEnabled())
-            GuiTest::typeText(add->Edit2(), typed2);
-        QVERIFY(GuiTest::click(modal, QStringLiteral("Button1")));
+        auto *add = static_cast<AddPharmacyDialog *>(modal);
+        GuiTest::typeText(add->firstLineEdit(), typed1);
+        if (add->secondLineEdit()->isEnabled())
+            GuiTest::typeText(add->secondLineEdit(), typed2);
+        QVERIFY(GuiTest::click(modal, QStringLiteral("addButton")));
     });
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("DodajAptek1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("addPharmacyAction")));
 
     QCOMPARE(shown.field1, QString());
     QCOMPARE(shown.field2, QString());
     QCOMPARE(shown.field1Limit, limit);
     QCOMPARE(shown.field2Enabled, field2Enabled);
-    QCOMPARE(shown.focus, QStringLiteral("Edit1"));
+    QCOMPARE(shown.focus, QStringLiteral("firstLineEdit"));
 
     QCOMPARE(window.pharmacyList().count(), 3);
     QCOMPARE(list()->itemIndex(), index);
@@ -327,19 +328,19 @@ void TestPharmacies::modifyShowsAndComposesTheName()
     QFETCH(QString, retyped1);
     QFETCH(QByteArray, name);
 
-    TFormMain &window = start(IniText(boardKind, lines), {stored});
+    MainWindow &window = start(IniText(boardKind, lines), {stored});
     list()->setItemIndex(0);
     // Whatever the dialog held from a previous use is replaced.
-    window.dialogs().FormModyfikuj->Edit2()->setText(QStringLiteral("STARE"));
+    window.dialogs().editPharmacy->secondLineEdit()->setText(QStringLiteral("STARE"));
 
     Shown shown;
     GuiTest::answerNextModal([&](QWidget *modal) {
         shown = Look(modal);
         if (!retyped1.isNull())
-            Retype(static_cast<TFormModyfikuj *>(modal)->Edit1(), retyped1);
-        QVERIFY(GuiTest::click(modal, QStringLiteral("Button1")));
+            Retype(static_cast<EditPharmacyDialog *>(modal)->firstLineEdit(), retyped1);
+        QVERIFY(GuiTest::click(modal, QStringLiteral("changeButton")));
     });
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("ModyfikujAptek1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("editPharmacyAction")));
 
     QCOMPARE(shown.field1, field1);
     QCOMPARE(shown.field2, field2);
@@ -373,14 +374,14 @@ void TestPharmacies::modifyKeepsTheSelectionAtItsIndex()
     QFETCH(QList<QByteArray>, names);
     QFETCH(QByteArray, selectedName);
 
-    TFormMain &window = start(IniText(1, 2), {"GAMMA", "ALFA", "BETA"});
+    MainWindow &window = start(IniText(1, 2), {"GAMMA", "ALFA", "BETA"});
     list()->setItemIndex(selected);
 
     GuiTest::answerNextModal([&](QWidget *modal) {
-        Retype(static_cast<TFormModyfikuj *>(modal)->Edit1(), newName);
-        QVERIFY(GuiTest::click(modal, QStringLiteral("Button1")));
+        Retype(static_cast<EditPharmacyDialog *>(modal)->firstLineEdit(), newName);
+        QVERIFY(GuiTest::click(modal, QStringLiteral("changeButton")));
     });
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn11")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("editPharmacyButton")));
 
     QCOMPARE(Names(window.pharmacyList()), names);
     const int expected = selected < 0 ? 0 : selected;
@@ -417,7 +418,7 @@ void TestPharmacies::mouseButtonsOnTheList()
     QFETCH(QList<QByteArray>, names);
     QFETCH(int, selectedAfter);
 
-    TFormMain &window = start(IniText(1, 2), {"ALFA", "BETA", "GAMMA"});
+    MainWindow &window = start(IniText(1, 2), {"ALFA", "BETA", "GAMMA"});
     ListBox *pharmacies = list();
     pharmacies->setItemIndex(1);
     const QPoint at = row >= 0
@@ -437,8 +438,9 @@ void TestPharmacies::mouseButtonsOnTheList()
             QTest::mouseRelease(modal, Qt::MouseButton(button), {}, QPoint(1, 1));
             shownName = Look(modal).field1;
             selectedThen = pharmacies->itemIndex();
-            Retype(static_cast<TFormModyfikuj *>(modal)->Edit1(), QStringLiteral("ZMIANA"));
-            QVERIFY(GuiTest::click(modal, QStringLiteral("Button1")));
+            Retype(static_cast<EditPharmacyDialog *>(modal)->firstLineEdit(),
+                   QStringLiteral("ZMIANA"));
+            QVERIFY(GuiTest::click(modal, QStringLiteral("changeButton")));
         });
     }
     QTest::mousePress(pharmacies->viewport(), Qt::MouseButton(button), {}, at);
@@ -458,7 +460,7 @@ void TestPharmacies::mouseButtonsOnTheList()
 void TestPharmacies::modifyOnAnEmptyListFails_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("menu") << "ModyfikujAptek1";
+    QTest::newRow("menu") << "editPharmacyAction";
     QTest::newRow("right button") << "right button";
 }
 
@@ -466,7 +468,7 @@ void TestPharmacies::modifyOnAnEmptyListFails()
 {
     QFETCH(QString, how);
 
-    TFormMain &window = start(IniText(0, 2), {});
+    MainWindow &window = start(IniText(0, 2), {});
     QCOMPARE(window.pharmacyList().count(), 0);
 
     ModalWatch watch;
@@ -479,7 +481,7 @@ void TestPharmacies::modifyOnAnEmptyListFails()
     QTest::qWait(30);
 
     QCOMPARE(watch.opened(), QString());
-    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"List index out of bounds (0)"});
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"List index out of bounds (0)."});
     QCOMPARE(window.pharmacyList().count(), 0);
 }
 
@@ -494,14 +496,14 @@ void TestPharmacies::deleteAsksAndSelectsTheLast_data()
 
     const QList<QByteArray> four = {"ALFA", "BETA", "GAMMA", "\xA3\xD3" "D\x8F"};
     QTest::newRow("middle item: the last is selected")
-        << four << 1 << "Button1" << "BETA"
+        << four << 1 << "yesButton" << "BETA"
         << QList<QByteArray>{"ALFA", "GAMMA", "\xA3\xD3" "D\x8F"} << 2;
     QTest::newRow("Polish name shown, the new last selected")
-        << four << 3 << "Button1" << QStringLiteral("ŁÓDŹ")
+        << four << 3 << "yesButton" << QStringLiteral("ŁÓDŹ")
         << QList<QByteArray>{"ALFA", "BETA", "GAMMA"} << 2;
     QTest::newRow("only item: nothing selected")
-        << QList<QByteArray>{"ALFA"} << 0 << "Button1" << "ALFA" << QList<QByteArray>{} << -1;
-    QTest::newRow("answered Nie") << four << 1 << "Button2" << "BETA" << four << 1;
+        << QList<QByteArray>{"ALFA"} << 0 << "yesButton" << "ALFA" << QList<QByteArray>{} << -1;
+    QTest::newRow("answered Nie") << four << 1 << "noButton" << "BETA" << four << 1;
     QTest::newRow("nothing selected") << four << -1 << "" << "" << four << -1;
 }
 
@@ -514,7 +516,7 @@ void TestPharmacies::deleteAsksAndSelectsTheLast()
     QFETCH(QList<QByteArray>, after);
     QFETCH(int, selectedAfter);
 
-    TFormMain &window = start(IniText(1, 2), before);
+    MainWindow &window = start(IniText(1, 2), before);
     list()->setItemIndex(selected);
 
     QString caption, question, field;
@@ -524,18 +526,18 @@ void TestPharmacies::deleteAsksAndSelectsTheLast()
     } else {
         GuiTest::answerNextModal([&](QWidget *modal) {
             caption = modal->windowTitle();
-            question = modal->findChild<QLabel *>(QStringLiteral("Label1"))->text();
-            field = modal->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text();
+            question = modal->findChild<QLabel *>(QStringLiteral("questionLabel"))->text();
+            field = modal->findChild<QLineEdit *>(QStringLiteral("subjectEdit"))->text();
             QVERIFY(GuiTest::click(modal, answer));
         });
     }
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("UsuAptek1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("deletePharmacyAction")));
 
     if (watch) {
         QTest::qWait(30);
         QCOMPARE(watch->opened(), QString());
     } else {
-        QCOMPARE(caption, QStringLiteral("Potwierdz usunięcie Apteki"));
+        QCOMPARE(caption, QStringLiteral("Potwierdź usunięcie Apteki"));
         QCOMPARE(question, QStringLiteral("Czy na pewno chcesz usunąć Aptekę:"));
         QCOMPARE(field, shown);
     }
@@ -547,7 +549,7 @@ void TestPharmacies::hintFollowsThePointer()
 {
     const QByteArray longName = "APTEKA POD OR\xA3" "EM    UL. D\xA3UGA 15 LOK 2";
     const QString longText = Cp1250::toUnicode(longName);
-    TFormMain &window = start(IniText(0, 2), {"", longName, "ZDROJ"});
+    MainWindow &window = start(IniText(0, 2), {"", longName, "ZDROJ"});
     ListBox *pharmacies = list();
     const auto rowAt = [pharmacies](int row) {
         return pharmacies->visualRect(pharmacies->model()->index(row, 0)).center();
@@ -557,7 +559,7 @@ void TestPharmacies::hintFollowsThePointer()
     const auto hint = [pharmacies] { return Hint::text(pharmacies); };
 
     // Hints off (as started): the full name under the pointer.
-    GUI_FIND(QAction, hints, &window, QStringLiteral("Pokazujpodpowiedzi1"));
+    GUI_FIND(QAction, hints, &window, QStringLiteral("showHintsAction"));
     QVERIFY(!hints->isChecked());
     QTest::mouseMove(pharmacies->viewport(), rowAt(1));
     QCOMPARE(hint(), longText);
@@ -574,7 +576,7 @@ void TestPharmacies::hintFollowsThePointer()
 
     // Hints on: how to use the list, wherever the pointer is.
     const QString howTo =
-        QStringLiteral("Przeciągnij wybraną aptekę do odpowieniego okienka aptek dyżurujących.");
+        QStringLiteral("Przeciągnij wybraną aptekę do odpowiedniego okienka aptek dyżurujących.");
     hints->setChecked(true);
     QTest::mouseMove(pharmacies->viewport(), rowAt(1));
     QCOMPARE(hint(), howTo);

@@ -7,11 +7,12 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "model/DutyList.h"
+#include "model/DutyListFile.h"
 #include "model/IniFile.h"
 #include "model/PharmacyList.h"
-#include "ui/FormMain.h"
 #include "ui/Hint.h"
 #include "ui/ListBox.h"
+#include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
 #include "ui/ModalDialog.h"
 #include "ui/SlotEdit.h"
@@ -22,36 +23,39 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using GuiTest::Program;
 
 namespace {
 
-QString dateText(const TFormMain &window)
+QString dateText(const MainWindow &window)
 {
-    return window.findChild<MaskEdit *>(QStringLiteral("MaskEdit1"))->maskedText();
+    return window.findChild<MaskEdit *>(QStringLiteral("startDateEdit"))->maskedText();
 }
 
-QString timeText(const TFormMain &window)
+QString timeText(const MainWindow &window)
 {
-    return window.findChild<MaskEdit *>(QStringLiteral("MaskEdit2"))->maskedText();
+    return window.findChild<MaskEdit *>(QStringLiteral("sendTimeEdit"))->maskedText();
 }
 
-int selectedDuty(const TFormMain &window)
+int selectedDuty(const MainWindow &window)
 {
-    return window.findChild<ListBox *>(QStringLiteral("ListBox2"))->itemIndex();
+    return window.findChild<ListBox *>(QStringLiteral("dutyList"))->itemIndex();
 }
 
-QStringList keys(const TFormMain &window)
+QStringList keys(const MainWindow &window)
 {
     const auto &all = window.dutyList().keys();
     return QStringList(all.begin(), all.end());
 }
 
-int enabledSlots(const TFormMain &window)
+int enabledSlots(const MainWindow &window)
 {
     int count = 0;
     for (int k = 1; k <= 16; ++k)
-        count += window.slot(k)->isEnabled() ? 1 : 0;
+        count += window.lineSlot(k)->isEnabled() ? 1 : 0;
     return count;
 }
 
@@ -63,6 +67,15 @@ void answerWith(const QString &name)
         QVERIFY2(button, qPrintable(name));
         button->click();
     });
+}
+
+// Deletes the first duty of the list as the user does: selected, then
+// "Usuń Dyżur" answered "Tak".
+void deleteFirstDuty(MainWindow &window)
+{
+    window.findChild<ListBox *>(QStringLiteral("dutyList"))->setItemIndex(0);
+    answerWith(QStringLiteral("yesButton"));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("deleteDutyAction")));
 }
 
 std::vector<DutyRecord> threeDuties()
@@ -100,7 +113,9 @@ private slots:
     void shutdownStoresSendTimeAndPharmacyList();
     void missingPharmacyListIsCreatedEmptyAtShutdown();
     void unreadablePharmacyListIsNeverOverwritten();
-    void shortDutyFileLoadsWholeRecordsAndIsNeverOverwritten();
+    void damagedDutyFileIsKeptAsideAndTheWorkGoesOn();
+    void earlierCopyOfADamagedListIsNotOverwritten();
+    void damagedDutyFileThatCannotBeCopiedIsNeverOverwritten();
     void failedSaveKeepsTheWindowOpen();
 };
 
@@ -129,19 +144,19 @@ void TestStartup::showsTheDutyThatAppliesToday()
     Program program(QDateTime(QDate::fromString(today, Qt::ISODate), QTime(10, 0)));
     program.writeIni("[dyzur]\r\nzgodny=" + QByteArray::number(exactDateOnly) + "\r\n");
     program.writeDuties(threeDuties());
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     QCOMPARE(selectedDuty(window), selected);
     QCOMPARE(dateText(window), date);
-    QCOMPARE(window.slot(1)->text(), line1);
-    QVERIFY(window.ListSaved);
+    QCOMPARE(window.lineSlot(1)->text(), line1);
+    QVERIFY(window.isListSaved());
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
 void TestStartup::withoutAnyFilesStartsEmptyAndCreatesTheSettings()
 {
     Program program;
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     QVERIFY2(GuiTest::closeErrorBoxes().isEmpty(), "a new installation is no error");
     QCOMPARE(window.dutyList().count(), 0);
@@ -150,17 +165,18 @@ void TestStartup::withoutAnyFilesStartsEmptyAndCreatesTheSettings()
     QCOMPARE(dateText(window), QStringLiteral("2024-02-15"));
     QCOMPARE(timeText(window), QStringLiteral("07:00"));
     QCOMPARE(enabledSlots(window), 4); // two pharmacies of two lines
-    QVERIFY(window.ListSaved);
+    QVERIFY(window.isListSaved());
     QCOMPARE(program.read(QStringLiteral("apteka.ini")),
              QByteArray("[apteki]\r\ntryb=2\r\nilosc=2\r\n"));
 
     // The hints as set at start-up: the pharmacy list shows its own, the
     // duty list and the labels none; the menu mark is off.
-    auto *pharmacies = window.findChild<QWidget *>(QStringLiteral("ListBox1"));
+    auto *pharmacies = window.findChild<QWidget *>(QStringLiteral("pharmacyList"));
     QVERIFY(Hint::isShown(pharmacies));
-    for (const char *name : {"ListBox2", "Label1", "Label2", "Label3", "Label4"})
+    for (const char *name : {"dutyList", "dutyPharmaciesLabel", "dutyListLabel", "startDateLabel",
+                             "pharmacyListLabel"})
         QVERIFY2(!Hint::isShown(window.findChild<QWidget *>(QString::fromLatin1(name))), name);
-    QVERIFY(!window.findChild<QAction *>(QStringLiteral("Pokazujpodpowiedzi1"))->isChecked());
+    QVERIFY(!window.findChild<QAction *>(QStringLiteral("showHintsAction"))->isChecked());
 }
 
 void TestStartup::prunesDutiesLongBeforeTodayAndAsksToSave()
@@ -172,16 +188,16 @@ void TestStartup::prunesDutiesLongBeforeTodayAndAsksToSave()
         duties.push_back(makeDuty(2024, 1 + i / 28 * 1, 1 + i % 28)); // January 1-25
     program.writeDuties(duties);
     const QByteArray fileBefore = program.read(QStringLiteral("lista.dyz"));
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     QCOMPARE(window.dutyList().count(), 11);
     QCOMPARE(window.dutyList().key(0), QStringLiteral("2024-01-15"));
     QCOMPARE(selectedDuty(window), 10);
     QCOMPARE(dateText(window), QStringLiteral("2024-01-25"));
-    QVERIFY(!window.ListSaved);
+    QVERIFY(!window.isListSaved());
     QCOMPARE(program.read(QStringLiteral("lista.dyz")), fileBefore); // only a save changes it
 
-    answerWith(QStringLiteral("Button2")); // "Nie"
+    answerWith(QStringLiteral("noButton")); // "Nie"
     QVERIFY(program.close());
     QCOMPARE(program.read(QStringLiteral("lista.dyz")), fileBefore);
 }
@@ -190,14 +206,14 @@ void TestStartup::scrollingBoardForcesTwoLinesPerPharmacy()
 {
     Program program;
     program.writeIni("[apteki]\r\ntryb=1\r\nilosc=3\r\n[wyswietlacz]\r\nprzesuwany=1\r\n");
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
-    auto *oneLine = window.findChild<QAction *>(QStringLiteral("N1linianaaptek1"));
-    auto *twoLines = window.findChild<QAction *>(QStringLiteral("N2linienaaptek1"));
+    auto *oneLine = window.findChild<QAction *>(QStringLiteral("oneLinePerPharmacyAction"));
+    auto *twoLines = window.findChild<QAction *>(QStringLiteral("twoLinesPerPharmacyAction"));
     QVERIFY(!oneLine->isEnabled());
     QVERIFY(twoLines->isChecked());
-    QVERIFY(window.findChild<QAction *>(QStringLiteral("N3apteki1"))->isChecked());
-    QCOMPARE(window.settings.LinesPerPharmacy, 2);
+    QVERIFY(window.findChild<QAction *>(QStringLiteral("threePharmaciesAction"))->isChecked());
+    QCOMPARE(window.settings().LinesPerPharmacy, 2);
     QCOMPARE(enabledSlots(window), 6);
     QCOMPARE(program.iniValue("apteki", "tryb"), QStringLiteral("2"));
 }
@@ -218,10 +234,10 @@ void TestStartup::layoutFollowsTheSettings()
     QFETCH(int, enabled);
     Program program;
     program.writeIni("[apteki]\r\n" + ini + "\r\n");
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     QCOMPARE(enabledSlots(window), enabled);
     for (int k = 1; k <= enabled; ++k)
-        QVERIFY(window.slot(k)->isEnabled());
+        QVERIFY(window.lineSlot(k)->isEnabled());
 }
 
 void TestStartup::showsTheStoredSendTime_data()
@@ -239,7 +255,7 @@ void TestStartup::showsTheStoredSendTime()
     QFETCH(QString, shown);
     Program program;
     program.writeIni("[dyzur]\r\n" + ini + "\r\n");
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     QCOMPARE(timeText(window), shown);
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
@@ -249,7 +265,7 @@ void TestStartup::invalidSendTimeIsReportedAndTheRestStillStarts()
     Program program;
     program.writeIni("[dyzur]\r\ngodzina=24\r\nzgodny=0\r\n");
     program.writeDuties(threeDuties());
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"'24:00' is not a valid time."});
     // Shown clamped, and everything after it done: date, layout, today's duty.
@@ -281,15 +297,15 @@ void TestStartup::sendTimeFieldStoresWhatIsTyped()
     QFETCH(QString, minute);
 
     Program program;
-    TFormMain &window = program.start();
-    auto *field = window.findChild<MaskEdit *>(QStringLiteral("MaskEdit2"));
+    MainWindow &window = program.start();
+    auto *field = window.findChild<MaskEdit *>(QStringLiteral("sendTimeEdit"));
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     field->home(false);
     GuiTest::typeText(field, typed);
-    window.slot(1)->setFocus(); // leaving the field stores the time
+    window.lineSlot(1)->setFocus(); // leaving the field stores the time
     QTRY_COMPARE(timeText(window), shown);
-    QCOMPARE(window.settings.SendHour, hour.toInt());
+    QCOMPARE(window.settings().SendHour, hour.toInt());
     QCOMPARE(program.iniValue("dyzur", "godzina"), hour);
     QCOMPARE(program.iniValue("dyzur", "minuta"), minute);
 }
@@ -302,44 +318,45 @@ void TestStartup::showingADutyTakesItsOwnDutyFlag()
     own.OwnDuty = 1;
     own.setLine(9, "BEYOND THE LAYOUT");
     program.writeDuties({makeDuty(2024, 1, 1, "ZWYKLY"), own});
-    TFormMain &window = program.start();
-    auto *ownDuty = window.findChild<QPushButton *>(QStringLiteral("BitBtn7"));
+    MainWindow &window = program.start();
+    auto *ownDuty = window.findChild<QPushButton *>(QStringLiteral("ownDutyButton"));
 
     QCOMPARE(selectedDuty(window), 1);
-    QCOMPARE(window.EditedOwnDuty, quint8(1));
+    QCOMPARE(window.ownDutyShown(), quint8(1));
     QVERIFY(!ownDuty->isEnabled());
-    QCOMPARE(window.slot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
-    QCOMPARE(window.slot(9)->text(), QStringLiteral("BEYOND THE LAYOUT")); // disabled slots show it too
-    QVERIFY(!window.slot(9)->isEnabled());
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
+    // Disabled slots show it too.
+    QCOMPARE(window.lineSlot(9)->text(), QStringLiteral("BEYOND THE LAYOUT"));
+    QVERIFY(!window.lineSlot(9)->isEnabled());
 
-    auto *list = window.findChild<ListBox *>(QStringLiteral("ListBox2"));
+    auto *list = window.findChild<ListBox *>(QStringLiteral("dutyList"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(dateText(window), QStringLiteral("2024-01-01"));
-    QCOMPARE(window.EditedOwnDuty, quint8(0));
+    QCOMPARE(window.ownDutyShown(), quint8(0));
     QVERIFY(ownDuty->isEnabled());
-    QCOMPARE(window.slot(9)->text(), QString());
+    QCOMPARE(window.lineSlot(9)->text(), QString());
 
     // Moving the selection with the keyboard shows the duty too.
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(dateText(window), QStringLiteral("2024-02-01"));
-    QCOMPARE(window.EditedOwnDuty, quint8(1));
+    QCOMPARE(window.ownDutyShown(), quint8(1));
 }
 
 void TestStartup::clearingEmptiesDisabledSlotsAndKeepsTheMark()
 {
     Program program;
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
+    QVERIFY(GuiTest::click(&window, QStringLiteral("ownDutyButton"))); // an own duty
     for (int k = 1; k <= 16; ++k)
-        window.slot(k)->setText(QStringLiteral("LINE %1").arg(k));
-    window.EditedOwnDuty = 1;
+        window.lineSlot(k)->setText(QStringLiteral("LINE %1").arg(k));
     window.setChangedDutyMark(true);
 
-    QVERIFY(GuiTest::trigger(&window, QStringLiteral("WyczyDyur1")));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("clearDutyAction")));
     for (int k = 1; k <= 16; ++k)
-        QVERIFY(window.slot(k)->text().isEmpty());
-    QCOMPARE(window.EditedOwnDuty, quint8(0));
-    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("BitBtn7"))->isEnabled());
+        QVERIFY(window.lineSlot(k)->text().isEmpty());
+    QCOMPARE(window.ownDutyShown(), quint8(0));
+    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("ownDutyButton"))->isEnabled());
     QVERIFY(window.hasChangedDutyMark());
 }
 
@@ -348,9 +365,9 @@ void TestStartup::closePromptAnswers_data()
     QTest::addColumn<QString>("answer"); // a button, or "Escape"
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("Tak saves and closes") << "Button1" << true << true;
-    QTest::newRow("Nie closes unsaved") << "Button2" << true << false;
-    QTest::newRow("Anuluj keeps the window") << "Button3" << false << false;
+    QTest::newRow("Tak saves and closes") << "yesButton" << true << true;
+    QTest::newRow("Nie closes unsaved") << "noButton" << true << false;
+    QTest::newRow("Anuluj keeps the window") << "cancelButton" << false << false;
     QTest::newRow("Escape keeps the window") << "Escape" << false << false;
 }
 
@@ -362,12 +379,11 @@ void TestStartup::closePromptAnswers()
 
     Program program;
     program.writeDuties({makeDuty(2024, 1, 1, "A"), makeDuty(2024, 2, 1, "B")});
-    TFormMain &window = program.start();
-    window.dutyList().removeAt(0);
-    window.ListSaved = false;
+    MainWindow &window = program.start();
+    deleteFirstDuty(window);
 
     GuiTest::answerNextModal([answer](QWidget *modal) {
-        QCOMPARE(modal->objectName(), QStringLiteral("PotwZapis"));
+        QCOMPARE(modal->objectName(), QStringLiteral("SaveChangesDialog"));
         if (answer == QLatin1String("Escape"))
             QTest::keyClick(modal, Qt::Key_Escape);
         else
@@ -376,7 +392,7 @@ void TestStartup::closePromptAnswers()
     QCOMPARE(program.close(), closes);
     QCOMPARE(window.isVisible(), !closes);
     QCOMPARE(program.read(QStringLiteral("lista.dyz")).size(), saved ? 352 : 704);
-    QCOMPARE(window.ListSaved, closes);
+    QCOMPARE(window.isListSaved(), closes);
 }
 
 void TestStartup::shutdownStoresSendTimeAndPharmacyList()
@@ -384,7 +400,7 @@ void TestStartup::shutdownStoresSendTimeAndPharmacyList()
     Program program;
     program.writeIni("[dyzur]\r\ngodzina=6\r\nminuta=45\r\n; a comment kept\r\n");
     program.writePharmacies({"ZIELONA", "APTEKA POD LWEM"});
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
     QCOMPARE(window.pharmacyList().count(), 2);
     QVERIFY(program.close());
 
@@ -409,11 +425,15 @@ void TestStartup::unreadablePharmacyListIsNeverOverwritten()
     program.writeDuties(threeDuties());
     // A folder where the file should be cannot be read as a list, whoever runs the test.
     QVERIFY(QDir(program.path(QString())).mkdir(QStringLiteral("lista.apt")));
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
     const QStringList errors = GuiTest::closeErrorBoxes();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.front().startsWith(QStringLiteral("Cannot open file ")), qPrintable(errors.front()));
+    // Under the error: which file, and why.
+    QVERIFY2(errors.front().contains(QStringLiteral("\nLista aptek (lista.apt) w folderze ")), qPrintable(errors.front()));
+    QVERIFY2(errors.front().endsWith(QStringLiteral(": w miejscu pliku jest folder. Przenieś go albo zmień jego nazwę.")),
+             qPrintable(errors.front()));
     // The other steps still ran.
     QCOMPARE(window.dutyList().count(), 3);
     QCOMPARE(dateText(window), QStringLiteral("2024-02-15"));
@@ -429,29 +449,120 @@ void TestStartup::unreadablePharmacyListIsNeverOverwritten()
     QVERIFY(QFileInfo(program.path(QStringLiteral("lista.apt"))).isDir());
 }
 
-void TestStartup::shortDutyFileLoadsWholeRecordsAndIsNeverOverwritten()
+namespace {
+
+// Two whole duties and a piece of a third: what a copy cut off or a failing
+// disk leaves.
+QByteArray damagedDutyFile()
+{
+    return dutyFileOf({makeDuty(2024, 2, 1, "A"), makeDuty(2024, 1, 1, "B")}) + QByteArray(10, 'x');
+}
+
+// The start-up message about a damaged list kept aside as `copy`.
+QString keptAsideMessage(const Program &program, const QString &copy)
+{
+    return QStringLiteral("Read beyond end of file.\nLista dyżurów (%1) kończy się niepełnym dyżurem. "
+                          "Wczytano 2 pełne dyżury, niepełny koniec pliku pominięto. Cały plik "
+                          "skopiowano bez zmian do %2; zapisanie listy zastąpi uszkodzony plik.")
+        .arg(QDir::toNativeSeparators(program.path(QStringLiteral("lista.dyz"))),
+             QDir::toNativeSeparators(program.path(copy)));
+}
+
+} // namespace
+
+// A duty list cut short is copied aside whole, and from then on the list is
+// an ordinary one: no question at closing without a change, and a duty
+// added afterwards is saved with the whole duties read.
+void TestStartup::damagedDutyFileIsKeptAsideAndTheWorkGoesOn()
 {
     Program program;
-    QByteArray bytes = dutyFileOf({makeDuty(2024, 2, 1, "A"), makeDuty(2024, 1, 1, "B")});
-    bytes += QByteArray(10, 'x');
+    const QByteArray bytes = damagedDutyFile();
     program.writeFile(QStringLiteral("lista.dyz"), bytes);
-    TFormMain &window = program.start();
+    MainWindow &window = program.start();
 
-    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"Read beyond end of file."});
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{keptAsideMessage(program, "lista.dyz.uszkodzony")});
+    QCOMPARE(program.read(QStringLiteral("lista.dyz.uszkodzony")), bytes);
     QCOMPARE(keys(window), (QStringList{"2024-01-01", "2024-02-01"}));
-    QVERIFY(!window.ListSaved);
+    QVERIFY(window.isListSaved());
 
-    QVERIFY(GuiTest::click(&window, QStringLiteral("BitBtn4"))); // "Zapisz listę"
+    window.lineSlot(1)->setText(QStringLiteral("NOWA"));
+    window.findChild<MaskEdit *>(QStringLiteral("startDateEdit"))->setText(QStringLiteral("2024-03-01"));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
+    QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton")));
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList());
+
+    std::vector<DutyRecord> saved;
+    QVERIFY(loadDutyList(program.path(QStringLiteral("lista.dyz")), saved).ok());
+    QCOMPARE(saved.size(), size_t(3));
+    QCOMPARE(saved[0].line(1), QByteArray("B"));
+    QCOMPARE(saved[1].line(1), QByteArray("A"));
+    QCOMPARE(saved[2].line(1), QByteArray("NOWA"));
+    QCOMPARE(program.read(QStringLiteral("lista.dyz.uszkodzony")), bytes);
+    QVERIFY(program.close()); // saved: no question
+}
+
+// An earlier copy is never overwritten: the next one takes the next name.
+void TestStartup::earlierCopyOfADamagedListIsNotOverwritten()
+{
+    Program program;
+    program.writeFile(QStringLiteral("lista.dyz.uszkodzony"), "an earlier copy");
+    const QByteArray bytes = damagedDutyFile();
+    program.writeFile(QStringLiteral("lista.dyz"), bytes);
+    program.start();
+
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{keptAsideMessage(program, "lista.dyz.uszkodzony-2")});
+    QCOMPARE(program.read(QStringLiteral("lista.dyz.uszkodzony")), QByteArray("an earlier copy"));
+    QCOMPARE(program.read(QStringLiteral("lista.dyz.uszkodzony-2")), bytes);
+}
+
+// Without a copy the damaged file is the only place its last bytes are in:
+// the list is then never written over in this run.
+void TestStartup::damagedDutyFileThatCannotBeCopiedIsNeverOverwritten()
+{
+    Program program;
+    const QByteArray bytes = damagedDutyFile();
+    program.writeFile(QStringLiteral("lista.dyz"), bytes);
+    // Writes beyond 300 bytes fail, as on a full disk: the settings file
+    // still fits, a copy of the list does not.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original {};
+    ::getrlimit(RLIMIT_FSIZE, &original);
+    rlimit limited = original;
+    limited.rlim_cur = 300;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    MainWindow &window = program.start();
+    ::setrlimit(RLIMIT_FSIZE, &original);
+
+    // The send log, opened as the window is shown, meets the same full disk
+    // and says so in a box of its own.
+    QStringList errors = GuiTest::closeErrorBoxes();
+    const qsizetype logErrors = errors.removeIf(
+        [](const QString &error) { return error.startsWith(QStringLiteral("Nie można otworzyć dziennika")); });
+    QVERIFY(logErrors <= 1);
+    QVERIFY2(errors.size() == 1, qPrintable(errors.join(u'|')));
+    QVERIFY2(errors.front().startsWith(QStringLiteral(
+                 "Read beyond end of file.\nLista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano 2 "
+                 "pełne dyżury, ale kopii uszkodzonego pliku nie udało się zrobić, więc program nie "
+                 "zapisze listy aż do następnego uruchomienia. ")
+                                                  .arg(QDir::toNativeSeparators(
+                                                      program.path(QStringLiteral("lista.dyz"))))),
+             qPrintable(errors.front()));
+    QCOMPARE(keys(window), (QStringList{"2024-01-01", "2024-02-01"}));
+    QVERIFY(!window.isListSaved());
+    QCOMPARE(QDir(program.path(QString())).entryList({QStringLiteral("lista.dyz*")}, QDir::Files),
+             QStringList{"lista.dyz"});
+
+    QVERIFY(GuiTest::click(&window, QStringLiteral("saveListButton"))); // "Zapisz listę"
     const QStringList refused = GuiTest::closeErrorBoxes();
     QCOMPARE(refused.size(), 1);
     QVERIFY2(refused.front().contains(QStringLiteral("lista.dyz")), qPrintable(refused.front()));
     QCOMPARE(program.read(QStringLiteral("lista.dyz")), bytes);
 
     // "Tak" cannot save either, so the window stays open; "Nie" then closes.
-    answerWith(QStringLiteral("Button1"));
+    answerWith(QStringLiteral("yesButton"));
     QVERIFY(!program.close());
     GuiTest::closeErrorBoxes();
-    answerWith(QStringLiteral("Button2"));
+    answerWith(QStringLiteral("noButton"));
     QVERIFY(program.close());
     QCOMPARE(program.read(QStringLiteral("lista.dyz")), bytes);
 }
@@ -460,19 +571,20 @@ void TestStartup::failedSaveKeepsTheWindowOpen()
 {
     Program program;
     program.writeDuties(threeDuties());
-    TFormMain &window = program.start();
-    window.dutyList().removeAt(0);
-    window.ListSaved = false;
+    MainWindow &window = program.start();
+    deleteFirstDuty(window);
     // The list file's place is taken by a folder after start-up: saving fails.
     QVERIFY(QFile::remove(program.path(QStringLiteral("lista.dyz"))));
     QVERIFY(QDir(program.path(QString())).mkdir(QStringLiteral("lista.dyz")));
 
-    answerWith(QStringLiteral("Button1")); // "Tak"
+    answerWith(QStringLiteral("yesButton")); // "Tak"
     QVERIFY(!program.close());
     const QStringList errors = GuiTest::closeErrorBoxes();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.front().contains(QStringLiteral("lista.dyz")), qPrintable(errors.front()));
-    QVERIFY(!window.ListSaved);
+    QVERIFY2(errors.front().endsWith(QStringLiteral(": w miejscu pliku jest folder. Przenieś go albo zmień jego nazwę.")),
+             qPrintable(errors.front()));
+    QVERIFY(!window.isListSaved());
     QVERIFY(window.isVisible());
 }
 

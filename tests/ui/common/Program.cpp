@@ -4,7 +4,7 @@
 #include "model/DutyRecord.h"
 #include "model/IniFile.h"
 #include "ui/Dialogs.h"
-#include "ui/FormMain.h"
+#include "ui/MainWindow.h"
 
 namespace GuiTest {
 
@@ -45,10 +45,10 @@ void Program::writePharmacies(const QList<QByteArray> &names) const
     m_dir.write(QStringLiteral("lista.apt"), bytes);
 }
 
-TFormMain &Program::start()
+MainWindow &Program::start()
 {
-    const TFormMain::Files files{m_dir.filePath(QStringLiteral("apteka.ini")), m_dir.path()};
-    m_window = std::make_unique<TFormMain>(files, m_clock);
+    const MainWindow::Files files{m_dir.filePath(QStringLiteral("apteka.ini")), m_dir.path()};
+    m_window = std::make_unique<MainWindow>(files, m_clock);
     createDialogs(*m_window);
     showActive(m_window.get());
     return *m_window;

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-class TFormMain;
 class IniFile;
+class MainWindow;
 
 namespace GuiTest {
 
@@ -39,8 +39,8 @@ public:
 
     // Builds the main window (its start-up runs) and the dialogs, and shows
     // the window as the active one.
-    TFormMain &start();
-    TFormMain &window() const { return *m_window; }
+    MainWindow &start();
+    MainWindow &window() const { return *m_window; }
     ManualClock &clock() { return m_clock; }
 
     // Closes the main window through its close path (prompt, shutdown).
@@ -56,7 +56,7 @@ public:
 private:
     FixtureDir m_dir;
     ManualClock m_clock;
-    std::unique_ptr<TFormMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace GuiTest

@@ -1,0 +1,152 @@
+#include "model/SchedulePreview.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// The duty list's order of keys (DutyList.cpp).
+bool keyLess(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+// Whether the list holds a key, for keys asked in mostly ascending order (a
+// schedule is written by date): the search starts where the last one ended
+// and widens step by step, so a schedule in date order walks the list once
+// instead of searching all of it for every row.
+class KeyFinder
+{
+public:
+    explicit KeyFinder(const std::vector<QString> &keys)
+        : m_keys(keys)
+    {
+    }
+
+    bool contains(const QString &key)
+    {
+        const auto begin = m_keys.begin();
+        size_t low = 0;
+        size_t high = m_keys.size();
+        if (m_at < m_keys.size() && !keyLess(key, m_keys[m_at])) {
+            low = m_at;
+            size_t step = 1;
+            while (low + step < m_keys.size() && !keyLess(key, m_keys[low + step])) {
+                low += step;
+                step *= 2;
+            }
+            high = std::min(m_keys.size(), low + step + 1);
+        } else if (m_at > 0) {
+            high = m_at;
+        }
+        const auto found = std::lower_bound(begin + std::ptrdiff_t(low), begin + std::ptrdiff_t(high), key, keyLess);
+        m_at = size_t(found - begin);
+        return found != m_keys.end() && *found == key;
+    }
+
+private:
+    const std::vector<QString> &m_keys;
+    size_t m_at = 0;
+};
+
+} // namespace
+
+std::vector<ScheduleRowState> classifyScheduleRows(const std::vector<ScheduleRow> &rows, const DutyList &list,
+                                                   bool replaceExisting)
+{
+    std::vector<ScheduleRowState> states;
+    states.reserve(rows.size());
+    KeyFinder listed(list.keys());
+    QSet<QString> brought;
+    brought.reserve(qsizetype(rows.size()));
+    for (const ScheduleRow &row : rows) {
+        if (!row.ok()) {
+            states.push_back(ScheduleRowState::Error);
+            continue;
+        }
+        const QString key = DateKey(row.record);
+        if (!listed.contains(key) && !brought.contains(key)) {
+            states.push_back(ScheduleRowState::New);
+            brought.insert(key);
+        } else if (replaceExisting) {
+            states.push_back(ScheduleRowState::Replaces);
+        } else {
+            states.push_back(ScheduleRowState::Skipped);
+        }
+    }
+    return states;
+}
+
+QString scheduleRowStateText(const ScheduleRow &row, ScheduleRowState state)
+{
+    switch (state) {
+    case ScheduleRowState::New:
+        return QStringLiteral("nowy");
+    case ScheduleRowState::Replaces:
+        return QStringLiteral("zastąpi istniejący");
+    case ScheduleRowState::Skipped:
+        return QStringLiteral("pominięty: dyżur z tą datą już jest");
+    case ScheduleRowState::Error:
+        break;
+    }
+    return row.error;
+}
+
+ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList &list, bool replaceExisting)
+{
+    const std::vector<ScheduleRowState> states = classifyScheduleRows(rows, list, replaceExisting);
+    ScheduleApplied applied;
+    struct Incoming
+    {
+        QString key;
+        size_t row;
+    };
+    std::vector<Incoming> incoming;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        switch (states[r]) {
+        case ScheduleRowState::New:
+            ++applied.added;
+            break;
+        case ScheduleRowState::Replaces:
+            ++applied.replaced;
+            break;
+        case ScheduleRowState::Skipped:
+            ++applied.skipped;
+            continue;
+        case ScheduleRowState::Error:
+            ++applied.errors;
+            continue;
+        }
+        incoming.push_back({DateKey(rows[r].record), r});
+    }
+    if (incoming.empty())
+        return applied;
+    std::stable_sort(incoming.begin(), incoming.end(),
+                     [](const Incoming &a, const Incoming &b) { return keyLess(a.key, b.key); });
+
+    // One pass over the list and the sorted rows. For each date the rows
+    // bring: the list's duties of that date, then the rows in file order,
+    // each replacing row taking out the first duty of the date so far.
+    const std::vector<QString> &keys = list.keys();
+    const std::vector<DutyRecord> &records = list.records();
+    std::vector<DutyRecord> merged;
+    merged.reserve(records.size() + incoming.size());
+    size_t i = 0;
+    for (size_t j = 0; j < incoming.size();) {
+        const QString &key = incoming[j].key;
+        for (; i < keys.size() && keyLess(keys[i], key); ++i)
+            merged.push_back(records[i]);
+        const auto dateStart = static_cast<std::ptrdiff_t>(merged.size());
+        for (; i < keys.size() && keys[i] == key; ++i)
+            merged.push_back(records[i]);
+        for (; j < incoming.size() && incoming[j].key == key; ++j) {
+            if (states[incoming[j].row] == ScheduleRowState::Replaces)
+                merged.erase(merged.begin() + dateStart);
+            merged.push_back(rows[incoming[j].row].record);
+        }
+    }
+    merged.insert(merged.end(), records.begin() + static_cast<std::ptrdiff_t>(i), records.end());
+    list.assign(std::move(merged));
+    return applied;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/DutyList.h"
+#include "model/ScheduleRow.h"
+
+#include <QString>
+
+#include <vector>
+
+// What the rows of a schedule (imported or generated) do to the duty list,
+// for the preview and for adding them. The rows act as if each good row were
+// added by "Dodaj do listy" in turn: a row whose date the list holds, or an
+// earlier row of the schedule already brought, replaces the first duty of
+// that date when replacing is chosen ("Zastąp istniejące dyżury") and is
+// skipped otherwise.
+
+enum class ScheduleRowState {
+    New,      // "nowy"
+    Replaces, // "zastąpi istniejący"
+    Skipped,  // "pominięty: dyżur z tą datą już jest"
+    Error,    // the row's own error text
+};
+
+std::vector<ScheduleRowState> classifyScheduleRows(const std::vector<ScheduleRow> &rows, const DutyList &list,
+                                                   bool replaceExisting);
+
+// The text of a row's state in the preview.
+QString scheduleRowStateText(const ScheduleRow &row, ScheduleRowState state);
+
+struct ScheduleApplied
+{
+    int added = 0;    // new dates
+    int replaced = 0; // duties put in place of others
+    int skipped = 0;  // rows left out for their date
+    int errors = 0;   // rows left out for their error
+};
+
+// Adds the rows classified New or Replaces to the list in one step (one reset
+// of the list's views), with the result of adding them one after another:
+// a replaced duty's place is taken by the new one after the remaining duties
+// of its date. The list counts as changed when added + replaced > 0.
+ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList &list, bool replaceExisting);

@@ -1,0 +1,61 @@
+#include "sending/DailySend.h"
+
+#include "model/DutyList.h"
+#include "model/Settings.h"
+#include "model/TodaysDuty.h"
+#include "sending/Clock.h"
+#include "sending/ProgramTimer.h"
+
+namespace {
+// Program milliseconds between two checks.
+constexpr int kCheckMs = 15000;
+} // namespace
+
+DailySend::DailySend(const Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_timer(new ProgramTimer(clock, QStringLiteral("dailyCheckTimer"), this))
+{
+    connect(m_timer, &QTimer::timeout, this, &DailySend::checkDue);
+}
+
+void DailySend::start()
+{
+    m_timer->startEvery(kCheckMs);
+    m_state = AutoSendState();
+}
+
+void DailySend::stop()
+{
+    m_timer->stop();
+}
+
+// The check also runs inside the progress dialog's event loop while another
+// sender's job is on the line (a manual send, the simulation): BeginAutoSend
+// keeps a due period to one send and holds back a send that falls due during
+// a job until the first check after it.
+std::optional<DailySendJob> DailySend::check(const Settings &settings, const DutyList &duties,
+                                             const SlotStates &offered, bool transmissionRunning)
+{
+    const QDateTime now = m_clock.now();
+    const bool due = IsAutoSendDue(settings.SendHour, settings.SendMinute, now,
+                                   settings.SendAtHour, settings.LastSentDate,
+                                   m_state.sentThisRun);
+    if (BeginAutoSend(m_state, due, transmissionRunning) != AutoSendStep::Proceed)
+        return std::nullopt;
+
+    DailySendJob job;
+    job.today = now.date().toString(Qt::ISODate);
+    const int index = FindTodaysDuty(duties, job.today, settings.ExactDateOnly);
+    if (index < 0)
+        return std::nullopt;
+
+    // Both passes send these lines; the list is not read again in between.
+    const DutyRecord &record = duties.record(index);
+    for (int k = 1; k <= 16; ++k)
+        job.lines.Lines[k - 1] = record.line(k);
+    // Only the pairs the slot layout offers now, whatever the duty holds.
+    job.lines.LineCount = SentLineCount(job.lines.Lines, offered);
+    job.ownDuty = record.OwnDuty;
+    return job;
+}

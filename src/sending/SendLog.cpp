@@ -1,0 +1,313 @@
+#include "sending/SendLog.h"
+
+#include "model/FileAside.h"
+#include "model/SafeFile.h"
+
+#include "sending/SendLogFailure.h"
+#include "sending/SendLogSchema.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+constexpr char kTimeFormat[] = "yyyy-MM-dd'T'HH:mm:ss";
+
+// A write that finds the file locked by another program waits this long,
+// then fails instead of holding back the next job.
+constexpr char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=200";
+
+QString newConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("orvanta-send-log-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString goingOnWithout()
+{
+    return QStringLiteral("Program wysyła dalej, ale bez zapisu w dzienniku.");
+}
+
+QString cannotOpen(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Nie można otworzyć dziennika wysyłek %1: %2. ").arg(shown(path), reason)
+        + goingOnWithout();
+}
+
+QString cannotWrite(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Nie można zapisać wysyłki w dzienniku %1: %2. ").arg(shown(path), reason)
+        + goingOnWithout();
+}
+
+QString setAsideNote(const QString &path, const QString &copy)
+{
+    return QStringLiteral("Dziennik wysyłek %1 był uszkodzony: odłożono go jako %2 i założono nowy.")
+        .arg(shown(path), shown(copy));
+}
+
+QString cannotSetAside(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Dziennik wysyłek %1 jest uszkodzony i nie można go odłożyć: %2. ")
+               .arg(shown(path), reason)
+        + goingOnWithout();
+}
+
+QString fromNewerVersion(const QString &path, int version)
+{
+    return QStringLiteral("Dziennik wysyłek %1 pochodzi z nowszej wersji programu (schemat %2) "
+                          "i pozostaje bez zmian. ")
+               .arg(shown(path))
+               .arg(version)
+        + goingOnWithout();
+}
+
+QSqlError insert(const QSqlDatabase &db, const SendRecord &job)
+{
+    QSqlQuery query(db);
+    if (!SendLogSchema::prepareInsert(query))
+        return query.lastError();
+    return SendLogSchema::insert(query, job);
+}
+
+// Renames the damaged log aside (never over an existing file) with its
+// write-ahead log, so that the new file cannot pick up the old one's pages.
+// The shared-memory index is rebuilt by SQLite and simply removed. Returns
+// where the log went, or an empty path and why it could not be moved.
+std::pair<QString, QString> moveLogAside(const QString &path)
+{
+    const AsideResult aside = moveAside(path);
+    if (!aside.result.ok())
+        return {QString(), QStringLiteral("nie można zmienić nazwy pliku")};
+    const QString wal = path + QStringLiteral("-wal");
+    if (QFileInfo::exists(wal) && !QFile::rename(wal, aside.asidePath + QStringLiteral("-wal"))
+        && !QFile::remove(wal))
+        return {QString(), QStringLiteral("nie można usunąć pliku %1").arg(shown(wal))};
+    QFile::remove(path + QStringLiteral("-shm"));
+    return {aside.asidePath, QString()};
+}
+
+} // namespace
+
+// How preparing the file ended.
+struct SendLog::Outcome
+{
+    QSqlError error;        // invalid when all went well
+    int newerVersion = 0;   // the file's schema when it is newer than ours
+    QString notSetAside;    // why a damaged file could not be renamed aside
+
+    static Outcome failed(const QSqlError &error) { return {error, 0, {}}; }
+
+    bool ok() const { return !error.isValid() && newerVersion == 0 && notSetAside.isEmpty(); }
+};
+
+QString SendLog::fileName()
+{
+    return QStringLiteral("dziennik.sqlite");
+}
+
+QString SendLog::timeText(const QDateTime &time)
+{
+    return time.toLocalTime().toString(QLatin1String(kTimeFormat));
+}
+
+QDateTime SendLog::timeFromText(const QString &text)
+{
+    return QDateTime::fromString(text, QLatin1String(kTimeFormat));
+}
+
+SendLog::SendLog(QObject *parent)
+    : QObject(parent)
+    , m_connection(newConnectionName())
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setConnectOptions(QLatin1String(kConnectOptions));
+}
+
+SendLog::~SendLog()
+{
+    closeConnection();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+FileResult SendLog::open(const QString &folder, const QDateTime &now)
+{
+    closeConnection();
+    m_path = QDir(folder).filePath(fileName());
+    QSqlDatabase::database(m_connection, false).setDatabaseName(m_path);
+
+    Outcome outcome = prepare(now);
+    QString note;
+    if (isDamagedLogError(outcome.error))
+        outcome = setAsideAndPrepare(now, note);
+    if (!outcome.ok()) {
+        closeConnection();
+        QString failure = outcome.notSetAside;
+        if (failure.isEmpty())
+            failure = outcome.newerVersion != 0 ? fromNewerVersion(m_path, outcome.newerVersion)
+                                                : cannotOpen(m_path, logFailureReason(outcome.error));
+        return FileResult::failure(note.isEmpty() ? failure : note + u' ' + failure);
+    }
+    m_open = true;
+    return note.isEmpty() ? FileResult::success() : FileResult::failure(note);
+}
+
+SendLog::Outcome SendLog::setAsideAndPrepare(const QDateTime &now, QString &note)
+{
+    closeConnection();
+    const auto [copy, why] = moveLogAside(m_path);
+    if (copy.isEmpty())
+        return {{}, 0, cannotSetAside(m_path, why)};
+    note = setAsideNote(m_path, copy);
+    return prepare(now);
+}
+
+SendLog::Outcome SendLog::prepare(const QDateTime &now)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.open())
+        return Outcome::failed(db.lastError());
+    // SQLite makes a new log with the mode 0644 less the umask, and its -wal
+    // and -shm files take the log's mode: in a folder shared by one group,
+    // the first user to start the program would keep the others from writing
+    // the log. Best effort: only the file's owner may change it.
+    shareWithFolderGroup(m_path);
+    QSqlQuery query(db);
+    // The first read of the file: one that is not a database, or whose
+    // schema is malformed, fails here.
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return Outcome::failed(query.lastError());
+    const int version = query.value(0).toInt();
+    if (version > kSchemaVersion)
+        return {{}, version, {}};
+    // The newest entry of the table and of each index: the pages the next
+    // row goes to, so that damage there is found now and not in the middle of
+    // the day's sending. Reading them is a few pages whatever the size;
+    // checking every page (PRAGMA quick_check) would take seconds on a large log.
+    if (version >= 1 && !query.exec(SendLogSchema::newestEntriesQuery()))
+        return Outcome::failed(query.lastError());
+
+    // WAL: a row is one append to the -wal file. With synchronous NORMAL that
+    // append is not synced (checkpoints are): a crash of the program loses
+    // nothing, a power cut at most the newest rows, and recording stays far
+    // below a frame's pace.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL"))
+        || !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
+        return Outcome::failed(query.lastError());
+    query.finish();
+    if (QSqlError error = SendLogSchema::migrate(db, version, kSchemaVersion); error.isValid())
+        return Outcome::failed(error);
+
+    // Start-up keeps two years; the index on started_at makes this cheap when
+    // nothing is old enough.
+    query.prepare(QStringLiteral("DELETE FROM sends WHERE started_at < ?"));
+    query.addBindValue(timeText(now.addYears(-kKeptYears)));
+    if (!query.exec())
+        return Outcome::failed(query.lastError());
+    return {};
+}
+
+void SendLog::close()
+{
+    closeConnection();
+    emit changed();
+}
+
+void SendLog::closeConnection()
+{
+    m_open = false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (db.isOpen())
+        db.close();
+}
+
+bool SendLog::isOpen() const
+{
+    return m_open;
+}
+
+QSqlDatabase SendLog::database() const
+{
+    return m_open ? QSqlDatabase::database(m_connection, false) : QSqlDatabase();
+}
+
+FileResult SendLog::record(const SendRecord &job)
+{
+    if (!m_open)
+        return FileResult::success();
+    QSqlError error = insert(database(), job);
+    QString note;
+    if (isDamagedLogError(error)) {
+        // The row goes to a new file in the damaged one's place.
+        const Outcome outcome = setAsideAndPrepare(job.finishedAt, note);
+        if (!outcome.notSetAside.isEmpty()) {
+            closeConnection();
+            emit changed();
+            return FileResult::failure(outcome.notSetAside);
+        }
+        m_open = outcome.ok();
+        error = m_open ? insert(database(), job) : outcome.error;
+    }
+    if (!error.isValid()) {
+        emit changed();
+        return note.isEmpty() ? FileResult::success() : FileResult::failure(note);
+    }
+    closeConnection();
+    emit changed();
+    const QString failure = cannotWrite(m_path, logFailureReason(error));
+    return FileResult::failure(note.isEmpty() ? failure : note + u' ' + failure);
+}
+
+QList<SendRecord> SendLog::newest(int count) const
+{
+    QList<SendRecord> records;
+    if (!m_open || count <= 0)
+        return records;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM sends ORDER BY started_at DESC, id DESC LIMIT ?")
+                      .arg(QLatin1String(SendLogSchema::kColumns)));
+    query.addBindValue(count);
+    if (query.exec())
+        while (query.next())
+            records.append(SendLogSchema::recordFrom(query));
+    return records;
+}
+
+std::optional<QDateTime> SendLog::lastStartSince(JobKind kind, const QDate &day) const
+{
+    if (!m_open)
+        return std::nullopt;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    // A day's rows start at or after its date as a text.
+    query.prepare(QStringLiteral("SELECT max(started_at) FROM sends WHERE started_at >= ? AND kind = ?"));
+    query.addBindValue(day.toString(Qt::ISODate));
+    query.addBindValue(jobKindKey(kind));
+    if (query.exec() && query.next() && !query.value(0).isNull())
+        return timeFromText(query.value(0).toString());
+    return std::nullopt;
+}
+
+std::optional<SendRecord> SendLog::recordById(qint64 id) const
+{
+    if (!m_open)
+        return std::nullopt;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM sends WHERE id = ?")
+                      .arg(QLatin1String(SendLogSchema::kColumns)));
+    query.addBindValue(id);
+    if (query.exec() && query.next())
+        return SendLogSchema::recordFrom(query);
+    return std::nullopt;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "model/FileResult.h"
+#include "sending/SendRecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The send log: every transmission job, one row a job, in the SQLite file
+// dziennik.sqlite (table `sends`) beside the settings file.
+//
+// The log is a help, never a risk to sending. Every failure comes back as a
+// value with the text for one error box (Polish, naming the file and why);
+// after a failure that stops the log, isOpen() is false and record() does
+// nothing, so the program goes on sending without it and the user hears of
+// it once. A damaged file is renamed aside (dziennik.sqlite.uszkodzony, then
+// -2, -3 ... never over an existing file) and a new log is made in its place.
+//
+// Each log has a connection of its own (QSqlDatabase by a name no other log
+// in the process uses). Models reading it (SendLogModel) must not outlive it.
+class SendLog : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The schema this version writes, kept in PRAGMA user_version; a file of
+    // an older version is migrated when opened, one of a newer version is
+    // left alone and not used.
+    static constexpr int kSchemaVersion = 1;
+
+    // Rows whose job started this many years before the time given to open()
+    // are removed then.
+    static constexpr int kKeptYears = 2;
+
+    // "dziennik.sqlite"
+    static QString fileName();
+
+    // How times are written: local time, "YYYY-MM-DDTHH:MM:SS".
+    static QString timeText(const QDateTime &time);
+    static QDateTime timeFromText(const QString &text);
+
+    explicit SendLog(QObject *parent = nullptr);
+    ~SendLog() override;
+
+    // Opens dziennik.sqlite in `folder`, making it (and its table) when
+    // missing, in WAL mode, and removes the rows of jobs that started more
+    // than two years before `now`. The folder must exist. An error text comes
+    // back when the log cannot be used (isOpen() false) or when a damaged file
+    // was set aside and a new one made (isOpen() true).
+    FileResult open(const QString &folder, const QDateTime &now);
+
+    // Ends the use of the file; record() then does nothing and models built
+    // on it list nothing.
+    void close();
+
+    bool isOpen() const;
+    QString filePath() const { return m_path; }
+
+    // The connection models read through; invalid when the log is not open.
+    QSqlDatabase database() const;
+
+    // Adds the row of a job that has ended: a single insert, well under a
+    // frame's pace. On a log that is not open it does nothing and succeeds
+    // (the failure that closed it was reported when it happened). A write
+    // that fails closes the log and returns its error text; a damaged file
+    // found here is set aside, the row goes to a new file, and the text says so.
+    FileResult record(const SendRecord &job);
+
+    // Up to `count` rows, newest first (by start time, then by order of
+    // recording). Empty when the log is not open.
+    QList<SendRecord> newest(int count) const;
+
+    // The start of the newest job of `kind` that started on `day` or later,
+    // if any (reads only the rows from that day on).
+    std::optional<QDateTime> lastStartSince(JobKind kind, const QDate &day) const;
+
+    // The row `id` with its lines and errors in full.
+    std::optional<SendRecord> recordById(qint64 id) const;
+
+signals:
+    // A row was recorded, the log was closed, or the file changed under the
+    // connection (a damaged file set aside): models built on database() read
+    // again.
+    void changed();
+
+private:
+    struct Outcome;
+
+    // Opens the file, reads its version, sets WAL, migrates and prunes.
+    Outcome prepare(const QDateTime &now);
+    // Renames the damaged file aside (`note` tells the user so) and
+    // prepares a new one in its place.
+    Outcome setAsideAndPrepare(const QDateTime &now, QString &note);
+    void closeConnection();
+
+    QString m_connection;
+    QString m_path;
+    bool m_open = false;
+};

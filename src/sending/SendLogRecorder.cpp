@@ -1,0 +1,81 @@
+#include "sending/SendLogRecorder.h"
+
+#include "model/Settings.h"
+#include "sending/SendStatus.h"
+
+#include <algorithm>
+
+namespace {
+
+// lastSendOf reads the newest job and the one before it.
+constexpr int kRunJobsKept = 2;
+
+QString notSentMessage()
+{
+    return QStringLiteral("Wysyłanie przerwane: program został zamknięty");
+}
+
+} // namespace
+
+JobKind jobKindOf(SendKind kind, bool dataHeader, bool simulated)
+{
+    switch (kind) {
+    case SendKind::Automatic:
+        return dataHeader ? JobKind::Daily : JobKind::DailyInit;
+    case SendKind::FreeText:
+        return JobKind::Text;
+    case SendKind::BlankBoard:
+        return JobKind::Blank;
+    case SendKind::Duty:
+        break;
+    }
+    return simulated ? JobKind::Simulation : JobKind::Duty;
+}
+
+SendRecord recordOf(const EndedJob &job)
+{
+    SendRecord record;
+    record.kind = job.kind;
+    record.startedAt = job.startedAt;
+    record.finishedAt = job.finishedAt;
+    record.frames = job.frames;
+    record.lines = sentLines(job.lines, job.frames, job.boardKind);
+    // An error box's first line is the failure; the lines after it advise.
+    for (const QString &failure : job.failures)
+        record.errors.append(failure.section(u'\n', 0, 0));
+    for (int n = 0; n < job.framesNotSent; ++n)
+        record.errors.append(notSentMessage());
+    record.failedFrames = std::min(int(record.errors.size()), job.frames);
+    return record;
+}
+
+FileResult SendLogRecorder::open(const QString &folder, const QDateTime &now)
+{
+    return m_log.open(folder, now);
+}
+
+FileResult SendLogRecorder::record(const EndedJob &job)
+{
+    const SendRecord row = recordOf(job);
+    if (row.kind == JobKind::Daily)
+        m_lastDailyStart = row.startedAt;
+    m_runJobs.prepend(row);
+    if (m_runJobs.size() > kRunJobsKept)
+        m_runJobs.removeLast();
+    return m_log.record(row);
+}
+
+QString SendLogRecorder::statusText(const Settings &settings, bool autoSentThisRun,
+                                    const QDateTime &now) const
+{
+    const bool open = m_log.isOpen();
+    const std::optional<LastSend> last = lastSendOf(open ? m_log.newest(kRunJobsKept) : m_runJobs);
+    const std::optional<QDateTime> lastDaily =
+        open ? m_log.lastStartSince(JobKind::Daily, now.date()) : m_lastDailyStart;
+    // At a set time the send is made every day, whatever this run sent on
+    // the days before: only a send of today counts. Sent at start-up, one
+    // send of this run keeps the check from sending again.
+    const bool sentThisRunCounts = autoSentThisRun && settings.SendAtHour != 1;
+    return sendStatusText(last, open, settings,
+                          dailySendWentOutToday(settings, sentThisRunCounts, lastDaily, now));
+}

@@ -1,0 +1,62 @@
+#include "ui/BoardMarkDelegate.h"
+
+#include "ui/UpperCaseEdit.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTextLayout>
+
+BoardMarkDelegate::BoardMarkDelegate(int marksRole, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_marksRole(marksRole)
+{
+}
+
+void BoardMarkDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
+{
+    const auto marks = index.data(m_marksRole).value<QList<qsizetype>>();
+    if (marks.isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+
+    // The cell's background and selection as usual, without its text.
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    QTextCharFormat underline;
+    underline.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    underline.setUnderlineColor(UpperCaseEdit::boardMarkColour());
+    underline.setForeground(UpperCaseEdit::boardMarkColour());
+
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(2, 0, -2, 0);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const int lineHeight = cell.fontMetrics.height();
+    int y = area.top() + qMax(0, (area.height() - lineHeight * int(lines.size())) / 2);
+    qsizetype lineStart = 0;
+    painter->save();
+    painter->setClipRect(area);
+    painter->setPen(cell.palette.color(cell.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                           : QPalette::Text));
+    for (const QString &line : lines) {
+        QList<QTextLayout::FormatRange> formats;
+        for (qsizetype position : marks)
+            if (position >= lineStart && position < lineStart + line.size())
+                formats.append({int(position - lineStart), 1, underline});
+        QTextLayout layout(line, cell.font);
+        layout.setFormats(formats);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        layout.draw(painter, QPointF(area.left(), y));
+        y += lineHeight;
+        lineStart += line.size() + 1;
+    }
+    painter->restore();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Draws a cell's text, one text line per line of the board, with the
+// characters the board cannot show underlined in red as the slots underline
+// them (UpperCaseEdit). The positions come from the model's role given
+// (a QList<qsizetype> of positions in the cell's text); cells without marks
+// are drawn as usual.
+class BoardMarkDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    BoardMarkDelegate(int marksRole, QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    int m_marksRole;
+};

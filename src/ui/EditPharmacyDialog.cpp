@@ -1,0 +1,17 @@
+#include "ui/EditPharmacyDialog.h"
+
+#include "ui/UpperCaseEdit.h"
+#include "ui_EditPharmacyDialog.h"
+
+EditPharmacyDialog::EditPharmacyDialog(QWidget *parent)
+    : NameDialog(parent)
+    , ui(std::make_unique<Ui::EditPharmacyDialog>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    setFields(ui->firstLineEdit, ui->secondLineEdit);
+    answerWith(ui->changeButton, mrOk);
+    answerWith(ui->cancelButton, mrCancel);
+}
+
+EditPharmacyDialog::~EditPharmacyDialog() = default;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/ModalDialog.h"
+
+#include "model/ScheduleLayout.h"
+#include "model/ScheduleRow.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class ScheduleImportDialog;
+}
+class DutyList;
+class SchedulePreviewModel;
+
+// The preview of a schedule before it goes into the duty list, "Import
+// harmonogramu" (the rota generator shows its rows in it too, under a title
+// of its own): every row (previewTable) with its file line, date, the
+// places' board lines (characters the board drops underlined in red) and its
+// state, errors and warnings; a summary (summaryLabel); the choice "Zastąp
+// istniejące dyżury" (replaceExistingCheck), which classifies the rows again
+// at once. "Importuj" (importButton, the default button: Enter) answers mrOk
+// and is enabled only when some row would be added; "Anuluj" (cancelButton),
+// Escape and the close box answer mrCancel. The dialog changes nothing: the
+// caller adds the rows after mrOk.
+class ScheduleImportDialog : public ModalDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ScheduleImportDialog(QWidget *parent = nullptr);
+    ~ScheduleImportDialog() override;
+
+    // Shows `rows` against `list`, which must outlive the dialog's use;
+    // "Zastąp istniejące dyżury" starts unticked.
+    void setSchedule(std::vector<ScheduleRow> rows, const DutyList &list, const ScheduleLayout &layout);
+    // The caption of the confirming button ("Importuj" unless set).
+    void setConfirmText(const QString &text);
+
+    const std::vector<ScheduleRow> &rows() const;
+    bool replaceExisting() const;
+    const SchedulePreviewModel *model() const { return m_model; }
+
+private:
+    void updateSummary();
+
+    std::unique_ptr<Ui::ScheduleImportDialog> ui;
+    SchedulePreviewModel *m_model = nullptr;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/ScheduleLayout.h"
+#include "model/SchedulePreview.h"
+#include "model/ScheduleRow.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+class DutyList;
+
+// The rows of a schedule (imported or generated) as the preview's table
+// shows them, one table row each: the file's line, the date, one column per
+// place of the slot layout with the place's board lines (one text line each),
+// and the row's state with its warnings.
+//
+// The states follow the duty list and the choice "Zastąp istniejące dyżury"
+// (setReplaceExisting, which classifies the rows anew). Cells of places whose
+// text did not come from the pharmacy list (not on it, ambiguous, cut) are
+// shaded; the characters the board drops are given by BoardMarksRole.
+class SchedulePreviewModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        // For a place's cell: the positions (QList<qsizetype> in a QVariant)
+        // of the characters in its text that the board cannot show.
+        BoardMarksRole = Qt::UserRole + 1,
+    };
+
+    static constexpr int kLineColumn = 0;
+    static constexpr int kDateColumn = 1;
+    static constexpr int kFirstPlaceColumn = 2;
+
+    SchedulePreviewModel(std::vector<ScheduleRow> rows, const DutyList &list, const ScheduleLayout &layout,
+                         QObject *parent = nullptr);
+
+    const std::vector<ScheduleRow> &rows() const { return m_rows; }
+    const std::vector<ScheduleRowState> &states() const { return m_states; }
+    int stateColumn() const { return kFirstPlaceColumn + m_layout.places(); }
+
+    bool replaceExisting() const { return m_replaceExisting; }
+    void setReplaceExisting(bool replace);
+
+    // How many rows are in each state.
+    int countOf(ScheduleRowState state) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    // The place's board lines as the slots would hold them.
+    QStringList placeLines(const ScheduleRow &row, int place) const;
+    QList<qsizetype> placeMarks(const ScheduleRow &row, int place) const;
+    QString stateText(size_t row) const;
+    bool placeIsMarked(const ScheduleRow &row, int place) const;
+
+    std::vector<ScheduleRow> m_rows;
+    std::vector<ScheduleRowState> m_states;
+    const DutyList &m_list;
+    ScheduleLayout m_layout;
+    bool m_replaceExisting = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+// One copy of the program per computer. Two copies would both write the
+// lists and the settings file (the last writer silently winning) and both
+// drive the one serial line to the board.
+//
+// The first copy holds the lock file orvanta.lock in the settings folder for
+// its whole run and listens for later copies; a later copy finds the lock
+// held, asks the first one to show its window, and ends. A lock left behind
+// by a copy that no longer runs (crashed, killed) is taken over silently.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome {
+        First,          // this copy holds the lock: run
+        AlreadyRunning, // another copy holds it: end
+        NoLock,         // the lock cannot be made (a folder that refuses writes): run anyway
+    };
+
+    // The lock's folder: the folder of the settings file, the one place per
+    // computer that every copy shares.
+    explicit SingleInstance(const QString &folder, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock; held until this object is destroyed.
+    Outcome acquire();
+
+    // Asks the copy that holds the lock to bring its window to the front.
+    // Best effort: false when it could not be reached.
+    bool askRunningCopyToShow();
+
+    QString lockPath() const { return m_lock.fileName(); }
+
+signals:
+    // A later copy asked this one to show its window.
+    void showRequested();
+
+private:
+    void listen();
+
+    QLockFile m_lock;
+    QString m_serverName;
+    QLocalServer *m_server = nullptr;
+};

@@ -1,0 +1,66 @@
+// A schedule file (CSV) as the import reads it: any bytes at all.
+#include "FuzzCheck.h"
+
+#include "model/CsvReader.h"
+#include "model/ScheduleExport.h"
+#include "model/ScheduleImport.h"
+#include "model/SchedulePreview.h"
+
+namespace {
+
+// Every good row's duty fits the layout, and the duties the import adds come
+// back unchanged through export and import.
+void checkLayout(QByteArrayView bytes, const ScheduleLayout &layout)
+{
+    const PharmacyIndex noList;
+    const ScheduleImport imported = readScheduleCsv(bytes, QStringLiteral("f.csv"), layout, noList);
+    FUZZ_CHECK(imported.ok() == !imported.rows.empty());
+
+    std::vector<ScheduleRow> kept;
+    int previousLine = 0;
+    for (const ScheduleRow &row : imported.rows) {
+        FUZZ_CHECK(row.line > previousLine);
+        previousLine = row.line;
+        if (!row.ok()) {
+            FUZZ_CHECK(row.error.startsWith(QStringLiteral("wiersz %1: ").arg(row.line)));
+            continue;
+        }
+        FUZZ_CHECK(QDate(row.record.Year, row.record.Month, row.record.Day).isValid());
+        const int usedSlots = layout.places() * layout.linesPerPlace();
+        for (int k = usedSlots + 1; k <= DutyLineCount; ++k)
+            FUZZ_CHECK(row.record.line(k).isEmpty());
+        if (row.cut.isEmpty()) // a cut text's second line may end in spaces
+            kept.push_back(row);
+    }
+
+    DutyList first;
+    applyScheduleRows(kept, first, false);
+    const ScheduleImport again =
+        readScheduleCsv(scheduleCsv(first, layout), QStringLiteral("f.csv"), layout, noList);
+    for (const ScheduleRow &row : again.rows)
+        FUZZ_CHECK(row.ok());
+    DutyList second;
+    applyScheduleRows(again.rows, second, false);
+    FUZZ_CHECK(second.records() == first.records());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView bytes(data, qsizetype(size));
+
+    const CsvTable table = readCsv(bytes);
+    int previousLine = 0;
+    for (const CsvRow &row : table.rows) {
+        FUZZ_CHECK(row.line > previousLine);
+        FUZZ_CHECK(!row.cells.isEmpty());
+        previousLine = row.line;
+    }
+    FUZZ_CHECK(table.unclosedQuoteLine == 0 || table.unclosedQuoteLine == previousLine);
+
+    checkLayout(bytes, {2, 4, 0});
+    checkLayout(bytes, {2, 4, 1});
+    checkLayout(bytes, {1, 4, 0});
+    return 0;
+}

@@ -1,0 +1,161 @@
+#include "model/SchedulePreview.h"
+
+#include "support/FixtureDuty.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+ScheduleRow goodRow(qint32 year, qint32 month, qint32 day, const QByteArray &line1)
+{
+    ScheduleRow row;
+    row.record = makeDuty(year, month, day, line1);
+    return row;
+}
+
+ScheduleRow errorRow()
+{
+    ScheduleRow row;
+    row.line = 9;
+    row.error = QStringLiteral("wiersz 9: nie ma takiej daty 30.02.2027");
+    return row;
+}
+
+// The list: 2027-01-01 once, 2027-01-02 twice (a hand-made file may hold that).
+void fill(DutyList &list)
+{
+    list.assign({makeDuty(2027, 1, 1, "E1"), makeDuty(2027, 1, 2, "E2A"), makeDuty(2027, 1, 2, "E2B")});
+}
+
+// New dates, known dates, a date twice in the schedule, an error row.
+const std::vector<ScheduleRow> &schedule()
+{
+    static const std::vector<ScheduleRow> rows = {
+        goodRow(2027, 1, 3, "R3A"), goodRow(2027, 1, 1, "R1"), errorRow(),
+        goodRow(2027, 1, 2, "R2"),  goodRow(2027, 1, 3, "R3B"), goodRow(2026, 12, 31, "R0"),
+    };
+    return rows;
+}
+
+using State = ScheduleRowState;
+
+TEST(ClassifyScheduleRows, KnownDatesAreSkippedOrReplace)
+{
+    DutyList list;
+    fill(list);
+    EXPECT_EQ(classifyScheduleRows(schedule(), list, false),
+              (std::vector<State>{State::New, State::Skipped, State::Error, State::Skipped, State::Skipped,
+                                  State::New}));
+    EXPECT_EQ(classifyScheduleRows(schedule(), list, true),
+              (std::vector<State>{State::New, State::Replaces, State::Error, State::Replaces, State::Replaces,
+                                  State::New}));
+}
+
+// Dates are looked up from where the previous row's date was found: rows in
+// date order, in reverse and jumping about must all find what the list holds.
+TEST(ClassifyScheduleRows, FindsKnownDatesInAnyOrder)
+{
+    DutyList list;
+    std::vector<DutyRecord> records;
+    for (int day = 1; day <= 200; day += 2)
+        records.push_back(makeDuty(2027, 1 + (day - 1) / 28, 1 + (day - 1) % 28));
+    list.assign(records);
+
+    std::vector<ScheduleRow> rows;
+    for (int day = 1; day <= 200; ++day)
+        rows.push_back(goodRow(2027, 1 + (day - 1) / 28, 1 + (day - 1) % 28, "X"));
+    std::vector<ScheduleRow> reversed(rows.rbegin(), rows.rend());
+    std::vector<ScheduleRow> jumping;
+    for (size_t i = 0; i < rows.size(); ++i)
+        jumping.push_back(rows[(i * 37) % rows.size()]);
+
+    for (const std::vector<ScheduleRow> *order : {&rows, &reversed, &jumping}) {
+        const std::vector<State> states = classifyScheduleRows(*order, list, false);
+        for (size_t i = 0; i < order->size(); ++i) {
+            const bool listed = list.indexOf(DateKey((*order)[i].record)) >= 0;
+            EXPECT_EQ(states[i], listed ? State::Skipped : State::New) << DateKey((*order)[i].record).toStdString();
+        }
+    }
+}
+
+TEST(ScheduleRowStateText, IsWhatThePreviewShows)
+{
+    const ScheduleRow good = goodRow(2027, 1, 1, "A");
+    EXPECT_EQ(scheduleRowStateText(good, State::New), QStringLiteral("nowy"));
+    EXPECT_EQ(scheduleRowStateText(good, State::Replaces), QStringLiteral("zastąpi istniejący"));
+    EXPECT_EQ(scheduleRowStateText(good, State::Skipped), QStringLiteral("pominięty: dyżur z tą datą już jest"));
+    EXPECT_EQ(scheduleRowStateText(errorRow(), State::Error), QStringLiteral("wiersz 9: nie ma takiej daty 30.02.2027"));
+}
+
+// What "Dodaj do listy" does for each row in turn, the reference for the
+// one-step addition.
+std::vector<DutyRecord> addedOneByOne(const std::vector<ScheduleRow> &rows, bool replaceExisting)
+{
+    DutyList list;
+    fill(list);
+    for (const ScheduleRow &row : rows) {
+        if (!row.ok())
+            continue;
+        const int found = list.indexOf(DateKey(row.record));
+        if (found >= 0) {
+            if (!replaceExisting)
+                continue;
+            list.removeAt(found);
+        }
+        list.insert(row.record);
+    }
+    return list.records();
+}
+
+class ApplyScheduleRowsTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ApplyScheduleRowsTest, AddsInOneStepWhatAddingOneByOneGives)
+{
+    const bool replace = GetParam();
+    DutyList list;
+    fill(list);
+    int resets = 0;
+    int inserts = 0;
+    QObject::connect(&list, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    QObject::connect(&list, &QAbstractItemModel::rowsInserted, [&inserts] { ++inserts; });
+
+    const ScheduleApplied applied = applyScheduleRows(schedule(), list, replace);
+    EXPECT_EQ(list.records(), addedOneByOne(schedule(), replace));
+    EXPECT_EQ(applied.added, 2);
+    EXPECT_EQ(applied.replaced, replace ? 3 : 0);
+    EXPECT_EQ(applied.skipped, replace ? 0 : 3);
+    EXPECT_EQ(applied.errors, 1);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(inserts, 0);
+    for (int i = 0; i < list.count(); ++i)
+        EXPECT_EQ(list.key(i), DateKey(list.record(i)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplaceOrNot, ApplyScheduleRowsTest, ::testing::Bool());
+
+TEST(ApplyScheduleRows, ReplacingKeepsTheOtherDutiesOfTheDate)
+{
+    DutyList list;
+    fill(list);
+    applyScheduleRows({goodRow(2027, 1, 2, "R2")}, list, true);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.record(1).line(1), QByteArray("E2B"));
+    EXPECT_EQ(list.record(2).line(1), QByteArray("R2"));
+}
+
+TEST(ApplyScheduleRows, NothingToAddLeavesTheListUntouched)
+{
+    DutyList list;
+    fill(list);
+    int resets = 0;
+    QObject::connect(&list, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    const ScheduleApplied applied =
+        applyScheduleRows({errorRow(), goodRow(2027, 1, 1, "R1")}, list, false);
+    EXPECT_EQ(applied.added + applied.replaced, 0);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(list.record(0).line(1), QByteArray("E1"));
+}
+
+} // namespace
