@@ -42,6 +42,8 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6print
               libqt6serialport6 libqt6sql6-sqlite libcsv3; do
     echo "$depends" | grep -q "\\b$needed\\b" || fail "no dependency on $needed"
 done
+dpkg-deb -f "$deb" Recommends | grep -q "\\bqt6-translations-l10n\\b" \
+    || fail "does not recommend qt6-translations-l10n"
 
 [ -x "$work/root/usr/bin/orvanta" ] || fail "no /usr/bin/orvanta"
 desktop="$work/root/usr/share/applications/orvanta.desktop"

@@ -9,7 +9,8 @@ set -eu
 # which prints them, comes with qt6-base-dev); the sanitizer
 # build uses g++'s own runtimes. libqt6sql6-sqlite is the SQLite driver of Qt
 # Sql (the send log), a plugin that qt6-base-dev's headers and libraries do
-# not bring.
+# not bring. qt6-translations-l10n puts Qt's own texts (file and print dialogs,
+# standard buttons) in Polish.
 PACKAGES="
 cmake
 ninja-build
@@ -23,6 +24,7 @@ libqt6sql6-sqlite
 libgtest-dev
 libgmock-dev
 libcsv-dev
+qt6-translations-l10n
 fonts-liberation2
 fonts-dejavu-core
 "

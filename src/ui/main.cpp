@@ -1,6 +1,7 @@
 #include "model/SettingsLocation.h"
 #include "sending/Clock.h"
 #include "ui/Application.h"
+#include "ui/QtTranslation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    installQtTranslation(app);
     SystemClock clock;
 
     // The settings file has one place per computer; the lists are kept in
