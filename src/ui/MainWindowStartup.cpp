@@ -48,6 +48,13 @@ QString NotOverwrittenMessage(const QString &what, const QString &path)
         .arg(what, QDir::toNativeSeparators(path));
 }
 
+// "1 pełny dyżur", "2 pełne dyżury", "5 pełnych dyżurów".
+QString wholeDutiesText(int count)
+{
+    return polishCount(count, QStringLiteral("pełny dyżur"), QStringLiteral("pełne dyżury"),
+                       QStringLiteral("pełnych dyżurów"));
+}
+
 // The start-up message about a duty list that ends in a piece shorter than a
 // record, kept aside as `copy`: what was read, what was left out, where the
 // whole file is.
@@ -58,9 +65,7 @@ QString DamagedListKeptAsideMessage(const FileResult &loaded, const QString &pat
            + QStringLiteral("Lista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano %2, "
                             "niepełny koniec pliku pominięto. Cały plik skopiowano bez zmian do %3; "
                             "zapisanie listy zastąpi uszkodzony plik.")
-                 .arg(QDir::toNativeSeparators(path),
-                      polishCount(wholeDuties, QStringLiteral("pełny dyżur"),
-                                  QStringLiteral("pełne dyżury"), QStringLiteral("pełnych dyżurów")),
+                 .arg(QDir::toNativeSeparators(path), wholeDutiesText(wholeDuties),
                       QDir::toNativeSeparators(copy));
 }
 
@@ -73,9 +78,7 @@ QString DamagedListNotCopiedMessage(const FileResult &loaded, const QString &pat
            + QStringLiteral("Lista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano %2, ale "
                             "kopii uszkodzonego pliku nie udało się zrobić, więc program nie "
                             "zapisze listy aż do następnego uruchomienia. ")
-                 .arg(QDir::toNativeSeparators(path),
-                      polishCount(wholeDuties, QStringLiteral("pełny dyżur"),
-                                  QStringLiteral("pełne dyżury"), QStringLiteral("pełnych dyżurów")))
+                 .arg(QDir::toNativeSeparators(path), wholeDutiesText(wholeDuties))
            + (copy.advice.isEmpty() ? copy.error : copy.advice);
 }
 
