@@ -23,7 +23,7 @@ struct AdviceCase
     const char *why; // what follows "<what> (<file>) w folderze <folder>: "
 };
 
-void PrintTo(const AdviceCase &c, std::ostream *os)
+[[maybe_unused]] void PrintTo(const AdviceCase &c, std::ostream *os)
 {
     *os << c.name;
 }
@@ -32,6 +32,7 @@ class FileAdviceTest : public ::testing::TestWithParam<AdviceCase> {};
 
 } // namespace
 
+#ifndef Q_OS_WIN // a child process of another user: Linux only
 // Seen by an ordinary user (root could read and write anything).
 TEST_P(FileAdviceTest, SaysWhichFileWhereAndWhy)
 {
@@ -86,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](FixtureDir &, const QString &path) { QDir().rmdir(QFileInfo(path).absolutePath()); },
                    FileAccess::Write, false, "folder nie istnieje."}),
     [](const ::testing::TestParamInfo<AdviceCase> &info) { return std::string(info.param.name); });
+#endif
 
 // The readers give the advice with their error.
 TEST(FileAdvice, ReadersGiveItWithTheirError)

@@ -61,6 +61,7 @@ TEST(FileAside, NamesTakenByAnythingAreSkipped)
     EXPECT_EQ(aside.asidePath, dir.filePath("lista.dyz.uszkodzony-3"));
 }
 
+#ifndef Q_OS_WIN // a child process of another user: Linux only
 TEST(FileAside, CopyInAFolderThatRefusesWritesFailsAndLeavesNothing)
 {
     FixtureDir dir;
@@ -78,6 +79,7 @@ TEST(FileAside, CopyInAFolderThatRefusesWritesFailsAndLeavesNothing)
                   + '|');
     EXPECT_EQ(dir.entries(), QStringList({"lista.dyz"}));
 }
+#endif
 
 TEST(FileAside, MoveRenamesToTheFirstFreeName)
 {

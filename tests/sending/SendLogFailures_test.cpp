@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <csignal>
 #include <ostream>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -73,7 +75,7 @@ QByteArray fileBytes(const QString &path)
 }
 
 // What a log opened (and then written) in a child process said.
-QByteArray openAndRecordIn(const QString &folder)
+[[maybe_unused]] QByteArray openAndRecordIn(const QString &folder)
 {
     SendLog log;
     const FileResult opened = log.open(folder, kNow);
@@ -99,6 +101,7 @@ TEST(SendLogFailures, AFolderUnderARegularFileIsReportedAndNothingIsMade)
     EXPECT_EQ(dir.entries(), QStringList{QStringLiteral("plik")});
 }
 
+#ifndef Q_OS_WIN // a child process of another user: Linux only
 TEST(SendLogFailures, AFolderTheUserMayNotWriteInIsReported)
 {
     FixtureDir dir;
@@ -135,6 +138,7 @@ TEST(SendLogFailures, ALogTheUserMayOnlyReadIsReportedAndLeftAsItWas)
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(dir.entries(), entries);
 }
+#endif
 
 QString setAsideText(const QString &path, const QString &copy)
 {
@@ -249,6 +253,7 @@ TEST(SendLogFailures, ALogOfANewerVersionIsLeftAsItIs)
     EXPECT_EQ(dir.entries(), QStringList{QStringLiteral("dziennik.sqlite")});
 }
 
+#ifndef Q_OS_WIN // a child process with a file size limit: Linux only
 // A full disk, as a file-size limit that every write of the log's files
 // would cross: the first job after it is refused, reported, and the log
 // closes, so the jobs that follow are sent without another word.
@@ -278,5 +283,6 @@ TEST(SendLogFailures, AFullDiskIsReportedOnceAndTheLogCloses)
     EXPECT_EQ(said[1], QStringLiteral("0"));
     EXPECT_EQ(said[2], QString());
 }
+#endif
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN // resource limits: Linux only
 #include <csignal>
 #include <sys/resource.h>
 
@@ -34,3 +37,4 @@ private:
     void (*m_oldHandler)(int) = nullptr;
     bool m_set = false;
 };
+#endif

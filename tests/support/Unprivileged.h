@@ -25,10 +25,12 @@ struct ChildOutcome
 
 ChildOutcome runInChild(const std::function<QByteArray()> &body);
 ChildOutcome runUnprivileged(const std::function<QByteArray()> &body);
+#ifndef Q_OS_WIN
 // Runs `body` as the user `uid` whose only group is `gid`: two such users of
 // one group share a folder as the staff of a pharmacy do. Needs root; without
 // it the body does not run (ran is false).
 ChildOutcome runAsUser(uid_t uid, gid_t gid, const std::function<QByteArray()> &body);
+#endif
 
 // True when this process can write where permission bits forbid it (root).
 bool runningAsRoot();

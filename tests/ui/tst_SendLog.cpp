@@ -334,6 +334,9 @@ void TestSendLog::logThatCannotBeOpenedIsReportedOnce()
 // bar tells this run's last send.
 void TestSendLog::fullDiskWhileRecordingIsReportedOnce()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a file size limit: Linux only");
+#else
     MainWindow &window = start(at("2024-02-15 12:00:00"), "2024-02-15");
     QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     QCOMPARE(rows(QStringLiteral("kind")), (QList<QStringList>{{"duty"}}));
@@ -355,6 +358,7 @@ void TestSendLog::fullDiskWhileRecordingIsReportedOnce()
     QCOMPARE(splitFrames(m_pty->readAtLeast(10 * kFrameSize)).size(), 10);
     QCOMPARE(rows(QStringLiteral("kind")), (QList<QStringList>{{"duty"}}));
     QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: 15.02.2024 12:00 — dyżur, 4 linie, bez błędów"));
+#endif
 }
 
 QTEST_MAIN(TestSendLog)

@@ -50,6 +50,9 @@ void TestSingleInstance::lockIsFreeAgainWhenTheFirstCopyEnds()
 
 void TestSingleInstance::folderThatRefusesWritesRunsWithoutALock()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a child process of another user: Linux only");
+#else
     FixtureDir dir;
     dir.setMode(0555);
     const ChildOutcome child = runUnprivileged([&] {
@@ -59,6 +62,7 @@ void TestSingleInstance::folderThatRefusesWritesRunsWithoutALock()
     dir.setMode(0755);
     QVERIFY(child.ran);
     QCOMPARE(child.output, QByteArray::number(int(SingleInstance::Outcome::NoLock)));
+#endif
 }
 
 void TestSingleInstance::copiesWithOtherFoldersDoNotMeet()

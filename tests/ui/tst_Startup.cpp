@@ -17,14 +17,14 @@
 #include "ui/ModalDialog.h"
 #include "ui/SlotEdit.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using GuiTest::Program;
 
@@ -519,19 +519,21 @@ void TestStartup::earlierCopyOfADamagedListIsNotOverwritten()
 // the list is then never written over in this run.
 void TestStartup::damagedDutyFileThatCannotBeCopiedIsNeverOverwritten()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a file size limit: Linux only");
+#else
     Program program;
     const QByteArray bytes = damagedDutyFile();
     program.writeFile(QStringLiteral("lista.dyz"), bytes);
     // Writes beyond 300 bytes fail, as on a full disk: the settings file
     // still fits, a copy of the list does not.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit original {};
-    ::getrlimit(RLIMIT_FSIZE, &original);
-    rlimit limited = original;
-    limited.rlim_cur = 300;
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    MainWindow &window = program.start();
-    ::setrlimit(RLIMIT_FSIZE, &original);
+    MainWindow *started = nullptr;
+    {
+        const FileSizeLimit full(300);
+        QVERIFY(full.isSet());
+        started = &program.start();
+    }
+    MainWindow &window = *started;
 
     // The send log, opened as the window is shown, meets the same full disk
     // and says so in a box of its own.
@@ -565,6 +567,7 @@ void TestStartup::damagedDutyFileThatCannotBeCopiedIsNeverOverwritten()
     answerWith(QStringLiteral("noButton"));
     QVERIFY(program.close());
     QCOMPARE(program.read(QStringLiteral("lista.dyz")), bytes);
+#endif
 }
 
 void TestStartup::failedSaveKeepsTheWindowOpen()
