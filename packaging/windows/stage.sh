@@ -50,6 +50,17 @@ if [ -e "$files/Qt6Sql.dll" ]; then
     take "$plugins/sqldrivers/qsqlite.dll" sqldrivers/qsqlite.dll
 fi
 
+# Qt's own texts in Polish (file and print dialogs, standard buttons): the
+# translation is the same file on every system; Debian's, of the same Qt
+# version, read from the program's "translations" folder.
+qm=/usr/share/qt6/translations/qtbase_pl.qm
+if [ -e "$qm" ]; then
+    mkdir -p "$files/translations"
+    cp "$qm" "$files/translations/"
+else
+    echo "stage.sh: $qm missing (qt6-translations-l10n): Qt's texts stay English" >&2
+fi
+
 find "$files" -type f -iname '*.dll' -o -type f -iname '*.exe' | while read -r f; do
     "$strip" --strip-unneeded "$f"
 done
