@@ -5,7 +5,8 @@
 #   2. puts today's duty in %ProgramData%\Orvanta\lista.dyz and an apteka.ini
 #      in the Windows folder, as an older computer kept it (port COM1, the
 #      daily send after start-up), maps COM1 to a pseudo-terminal and starts
-#      the program through its Start-menu shortcut;
+#      the program through its Start-menu shortcut, on its own "windows"
+#      platform drawing on a virtual X server (Xvfb);
 #   3. runs the Linux build of the program on the same files, its port a
 #      pseudo-terminal too, in a private mount namespace whose
 #      /var/lib/orvanta is a temporary folder;
@@ -101,6 +102,21 @@ wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v Orvanta \
     >"$work/run-value" 2>&1 || fail "no Run value"
 
 # --- 2. the Windows program ----------------------------------------------------
+# As on Windows: the program's own "windows" platform (the installer ships no
+# other), on a virtual X server that Wine draws on. The wine server and its
+# desktop restart with the display.
+wineserver -k 2>/dev/null || true
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 7>&- 8>&- 9>&- &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset WINEQT_QPA_PLATFORM
+wine_warm_up
 cp "$work/lista.dyz" "$data_dir/lista.dyz"
 ini >"$drive_c/windows/apteka.ini"
 exec 7>"$wine_lines/com1.lock"
@@ -114,6 +130,7 @@ if ! wait_for_bytes "$windows_capture" "$expected_bytes" 120; then
 fi
 cp "$windows_capture" "$work/windows.bin"
 wineserver -k 2>/dev/null || true
+kill "$xvfb" 2>/dev/null || true
 board_line_close
 exec 7>&-
 

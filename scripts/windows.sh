@@ -30,7 +30,7 @@ stage "Packages"
 # std::thread and std::mutex), Wine, NSIS; dpkg-source for the source
 # packages, tclsh for SQLite's amalgamation, the autotools that Debian's
 # libcsv build runs, GoogleTest's sources, socat and inotifywait for the board
-# lines of the tests under Wine.
+# lines of the tests under Wine, and Xvfb for the installed program's window.
 "$here/scripts/deps.sh" \
     g++-mingw-w64-x86-64-posix \
     wine \
@@ -43,7 +43,8 @@ stage "Packages"
     libtool \
     googletest \
     socat \
-    inotify-tools
+    inotify-tools \
+    xvfb
 # `apt-get source` needs deb-src entries for Debian 12's archive.
 sources=/etc/apt/sources.list.d/orvanta-deb-src.sources
 if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then

@@ -65,6 +65,12 @@ find "$files" -type f -iname '*.dll' -o -type f -iname '*.exe' | while read -r f
     "$strip" --strip-unneeded "$f"
 done
 
+# A relative path with Windows's separators. printf, not echo: the shell's
+# echo would read "\t" in "\translations" as a tab.
+windows_name() {
+    printf '%s' "$1" | tr / '\\'
+}
+
 # The NSIS lists: the files by folder, and their removal deepest first.
 (
     cd "$files"
@@ -73,7 +79,7 @@ done
         if [ "$dir" = . ]; then
             echo 'SetOutPath "$INSTDIR"'
         else
-            echo "SetOutPath \"\$INSTDIR\\$(echo "$rel" | tr / '\\')\""
+            printf 'SetOutPath "$INSTDIR\\%s"\n' "$(windows_name "$rel")"
         fi
         find "$dir" -maxdepth 1 -type f | sort | while read -r f; do
             echo "File \"$files/${f#./}\""
@@ -84,9 +90,9 @@ done
 (
     cd "$files"
     find . -type f | sort | while read -r f; do
-        echo "Delete \"\$INSTDIR\\$(echo "${f#./}" | tr / '\\')\""
+        printf 'Delete "$INSTDIR\\%s"\n' "$(windows_name "${f#./}")"
     done
     find . -mindepth 1 -type d | sort -r | while read -r d; do
-        echo "RMDir \"\$INSTDIR\\$(echo "${d#./}" | tr / '\\')\""
+        printf 'RMDir "$INSTDIR\\%s"\n' "$(windows_name "${d#./}")"
     done
 ) >"$stage/remove.nsh"
