@@ -124,7 +124,7 @@ flock 7
 board_line_at 1
 windows_capture="$board_capture"
 # Started as the Start menu starts it: in the folder the shortcut names.
-wine start "$(windows_path "$shortcut")" >"$work/windows-run.log" 2>&1 </dev/null 8>&- &
+wine start /unix "$shortcut" >"$work/windows-run.log" 2>&1 </dev/null 8>&- &
 if ! wait_for_bytes "$windows_capture" "$expected_bytes" 120; then
     fail "the Windows program sent $(stat -c %s "$windows_capture") bytes, not $expected_bytes"
 fi
@@ -173,10 +173,11 @@ else
     od -An -tx1 -w27 -v "$work/linux.bin" | sed 's/^/  linux: /'
 fi
 
-rm -rf "$work"
 if [ -z "$failures" ]; then
+    rm -rf "$work"
     echo "smoke: passed"
 else
+    echo "smoke: the programs' output and files are kept in $work"
     echo "smoke: FAILED (${failures#; })"
     exit 1
 fi

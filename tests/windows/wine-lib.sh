@@ -88,9 +88,29 @@ board_line_at() {
     done
     slave=$(readlink "$link")
     # A descriptor of the slave side stays open, so the master never sees a
-    # hang-up between the program's frames.
-    sh -c 'exec sleep 86400' 3<>"$slave" 7>&- 8>&- 9>&- &
+    # hang-up between the program's frames. Its holder also undoes, after
+    # every close of the port, the one setting a pty keeps wrongly: Wine sets
+    # space parity as PARENB|CMSPAR, the pty drops PARENB but keeps CMSPAR,
+    # and the next tcsetattr with PARENB|CMSPAR then fails (EINVAL), so
+    # every open after the first would fail its SetCommState. A serial port
+    # keeps both bits and has no such trouble. The holder clears CMSPAR
+    # through its own descriptor, which opens nothing and so adds no event.
+    inotifywait -m -e close --format x "$slave" 2>"$board_dir/closes" 7>&- 8>&- 9>&- \
+        | perl -MPOSIX -e '
+            my $t = POSIX::Termios->new;
+            my $cmspar = 010000000000;
+            while (<STDIN>) {
+                next unless $t->getattr(3);
+                $t->setcflag($t->getcflag & ~$cmspar);
+                $t->setattr(3, POSIX::TCSANOW);
+            }' 3<>"$slave" 7>&- 8>&- 9>&- &
     board_holder=$!
+    # The holder's open is no open of the program's: wait for it before the
+    # opens are counted.
+    until [ -e "/proc/$board_holder/fd/3" ] \
+        && grep -q "Watches established" "$board_dir/closes" 2>/dev/null; do
+        sleep 0.02
+    done
     : >"$board_opens"
     inotifywait -m -e open --format x "$slave" >"$board_opens" \
         2>"$board_dir/watch" 7>&- 8>&- 9>&- &
