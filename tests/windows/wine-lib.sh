@@ -81,7 +81,9 @@ board_line_at() {
     : >"$board_capture"
     # The board's side: everything the pty's master receives goes to the
     # capture, unchanged.
-    socat -u "PTY,link=$link,rawer" "OPEN:$board_capture,append" 7>&- 8>&- 9>&- &
+    # wait-slave: socat reads nothing before the holder below has the slave
+    # open (a read before would end it with EIO and free the pty's number).
+    socat -u "PTY,link=$link,rawer,wait-slave" "OPEN:$board_capture,append" 7>&- 8>&- 9>&- &
     board_socat=$!
     while [ ! -e "$link" ]; do
         sleep 0.02
@@ -107,8 +109,14 @@ board_line_at() {
     board_holder=$!
     # The holder's open is no open of the program's: wait for it before the
     # opens are counted.
+    tries=0
     until [ -e "/proc/$board_holder/fd/3" ] \
         && grep -q "Watches established" "$board_dir/closes" 2>/dev/null; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 500 ]; then
+            echo "the board line $board_port ($slave) could not be held" >&2
+            return 1
+        fi
         sleep 0.02
     done
     : >"$board_opens"
