@@ -97,15 +97,24 @@ board_line_at() {
     # every open after the first would fail its SetCommState. A serial port
     # keeps both bits and has no such trouble. The holder clears CMSPAR
     # through its own descriptor, which opens nothing and so adds no event.
-    inotifywait -m -e close --format x "$slave" 2>"$board_dir/closes" 7>&- 8>&- 9>&- \
-        | perl -MPOSIX -e '
-            my $t = POSIX::Termios->new;
-            my $cmspar = 010000000000;
-            while (<STDIN>) {
-                next unless $t->getattr(3);
-                $t->setcflag($t->getcflag & ~$cmspar);
-                $t->setattr(3, POSIX::TCSANOW);
-            }' 3<>"$slave" 7>&- 8>&- 9>&- &
+    # The holder runs inotifywait itself (its own child, ended with it), so
+    # that ending the holder ends the whole line.
+    perl -MPOSIX -e '
+        my ($slave, $log) = @ARGV;
+        my $watch = open(my $events, "-|");
+        die "fork: $!" unless defined $watch;
+        if ($watch == 0) {
+            open(STDERR, ">", $log) or die "$log: $!";
+            exec("inotifywait", "-m", "-e", "close", "--format", "x", $slave) or die;
+        }
+        $SIG{TERM} = sub { kill("TERM", $watch); POSIX::_exit(0) };
+        my $t = POSIX::Termios->new;
+        my $cmspar = 010000000000;
+        while (<$events>) {
+            next unless $t->getattr(3);
+            $t->setcflag($t->getcflag & ~$cmspar);
+            $t->setattr(3, POSIX::TCSANOW);
+        }' "$slave" "$board_dir/closes" 3<>"$slave" 7>&- 8>&- 9>&- &
     board_holder=$!
     # The holder's open is no open of the program's: wait for it before the
     # opens are counted.
