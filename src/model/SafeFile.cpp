@@ -162,8 +162,10 @@ FileResult createFileSafely(const QString &path, const QByteArray &bytes)
     file.close();
     if (!written)
         return failedWrite("Cannot write file", path, diskFull);
-    // Renaming never replaces a file that took the name meanwhile.
-    if (!QFile::rename(file.fileName(), path)) {
+    // Renaming never replaces a file that took the name meanwhile. The
+    // temporary file's own rename: it really closes the file first, which
+    // Windows needs (a closed QTemporaryFile keeps its handle open).
+    if (!file.rename(path)) {
         if (QFileInfo::exists(path))
             return FileResult::failure(messageWithPath("File exists", path));
         return failedWrite("Cannot write file", path);

@@ -3,6 +3,8 @@
 #include "support/FixtureDir.h"
 #include "support/FixtureDuty.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -227,12 +229,12 @@ TEST(ImportScheduleFile, ReadsTheFileOrSaysWhyNot)
 
     const QString missing = dir.filePath(QStringLiteral("brak.csv"));
     EXPECT_EQ(importScheduleFile(missing, kTwoOfTwoLines, pharmacies()).error,
-              QStringLiteral("Nie ma pliku %1.").arg(missing));
+              QStringLiteral("Nie ma pliku %1.").arg(QDir::toNativeSeparators(missing)));
     EXPECT_EQ(importScheduleFile(dir.path(), kTwoOfTwoLines, pharmacies()).error,
-              QStringLiteral("Nie można otworzyć pliku %1.").arg(dir.path()));
+              QStringLiteral("Nie można otworzyć pliku %1.").arg(QDir::toNativeSeparators(dir.path())));
     const QString empty = dir.write(QStringLiteral("pusty.csv"), "");
     EXPECT_EQ(importScheduleFile(empty, kTwoOfTwoLines, pharmacies()).error,
-              QStringLiteral("Plik %1 jest pusty.").arg(empty));
+              QStringLiteral("Plik %1 jest pusty.").arg(QDir::toNativeSeparators(empty)));
 }
 
 } // namespace
