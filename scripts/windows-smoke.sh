@@ -19,7 +19,8 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 linux_program=$2
-. "$here/tests/windows/wine-lib.sh"
+wine_lib="$here/tests/windows/wine-lib.sh"
+. "$wine_lib"
 . "$here/scripts/duty-file.sh"
 
 setup=$(ls "$build"/orvanta-*-setup.exe)
@@ -150,7 +151,7 @@ while [ ! -e "$work/linux/board" ]; do sleep 0.1; done
 sh -c 'exec sleep 86400' 3<>"$(readlink "$work/linux/board")" &
 linux_holder=$!
 ini "$work/linux/board" >"$work/linux/settings/apteka.ini"
-unshare -m --propagation private sh -eu -c '
+env -u LD_PRELOAD unshare -m --propagation private sh -eu -c '
     mount --bind "$1/settings" /var/lib/orvanta
     cd "$1/lists"
     QT_QPA_PLATFORM=offscreen exec "$2"

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <cerrno>
+#endif
 
 TEST(PortAdvice, OnlyFailuresToOpenAreTroublesTheUserCanMend)
 {
@@ -12,11 +16,23 @@ TEST(PortAdvice, OnlyFailuresToOpenAreTroublesTheUserCanMend)
         int code;
         PortProblem problem;
     } cases[] = {
+#ifdef Q_OS_WIN
+        // GetLastError: a port another program holds answers "access denied".
+        {true, ERROR_FILE_NOT_FOUND, PortProblem::Missing},
+        {true, ERROR_PATH_NOT_FOUND, PortProblem::Missing},
+        {true, ERROR_ACCESS_DENIED, PortProblem::Busy},
+        {true, ERROR_SHARING_VIOLATION, PortProblem::Busy},
+        {true, ERROR_INVALID_FUNCTION, PortProblem::Other},
+        {true, ERROR_GEN_FAILURE, PortProblem::Other},
+        {false, ERROR_FILE_NOT_FOUND, PortProblem::Other},
+        {false, ERROR_ACCESS_DENIED, PortProblem::Other},
+#else
         {true, ENOENT, PortProblem::Missing}, {true, ENODEV, PortProblem::Missing},
         {true, ENXIO, PortProblem::Missing},  {true, EBUSY, PortProblem::Busy},
         {true, EACCES, PortProblem::NoPermission}, {true, EPERM, PortProblem::NoPermission},
         {true, ENOTTY, PortProblem::Other},   {true, EIO, PortProblem::Other},
         {false, ENOENT, PortProblem::Other},  {false, EBUSY, PortProblem::Other},
+#endif
     };
     for (const auto &c : cases)
         EXPECT_EQ(portProblem(c.opening, c.code), c.problem) << c.opening << ' ' << c.code;

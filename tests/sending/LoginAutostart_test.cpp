@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-QStringList entryLines(const QString &path)
+[[maybe_unused]] QStringList entryLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -20,6 +21,7 @@ QStringList entryLines(const QString &path)
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+#ifndef Q_OS_WIN // XDG autostart entries
 TEST(LoginAutostart, TheEntryIsWrittenAndRemovedUnderTheConfigFolder)
 {
     FixtureDir dir;
@@ -121,5 +123,41 @@ INSTANTIATE_TEST_SUITE_P(Table, DesktopEntryExec, ::testing::Values(
     ExecCase{"/opt/$HOME/orvanta", R"(Exec="/opt/\\$HOME/orvanta")"},
     ExecCase{"/opt/a\"b/orvanta", R"(Exec="/opt/a\\"b/orvanta")"},
     ExecCase{"/opt/a\\b/orvanta", R"(Exec="/opt/a\\\\b/orvanta")"}));
+#else // Windows: the Run value of the user's registry
+
+TEST(LoginAutostart, TheRunValueIsWrittenAndRemoved)
+{
+    const LoginAutostart autostart{QString()};
+    const auto runValue = [] {
+        const QSettings run(
+            QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+            QSettings::NativeFormat);
+        return run.value(QStringLiteral("Orvanta")).toString();
+    };
+    // The test's Wine prefix may hold the installed program's value (the
+    // smoke test installs it there): it is put back at the end.
+    const QString before = runValue();
+    ASSERT_TRUE(autostart.turnOff().ok());
+    EXPECT_FALSE(autostart.isOn());
+
+    ASSERT_TRUE(autostart.turnOn(QStringLiteral("C:/Program Files/Orvanta/orvanta.exe"),
+                                 QStringLiteral("C:/ProgramData/Orvanta"))
+                    .ok());
+    EXPECT_TRUE(autostart.isOn());
+    EXPECT_EQ(runValue(),
+              QStringLiteral("cmd.exe /c start \"\" /d \"C:\\ProgramData\\Orvanta\" "
+                             "\"C:\\Program Files\\Orvanta\\orvanta.exe\""));
+
+    ASSERT_TRUE(autostart.turnOff().ok());
+    EXPECT_FALSE(autostart.isOn());
+    EXPECT_TRUE(autostart.turnOff().ok()) << "a value that is not there is already off";
+
+    if (!before.isEmpty()) {
+        QSettings run(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+                      QSettings::NativeFormat);
+        run.setValue(QStringLiteral("Orvanta"), before);
+    }
+}
+#endif
 
 } // namespace

@@ -91,7 +91,8 @@ TEST(SendLogFailures, AFolderUnderARegularFileIsReportedAndNothingIsMade)
     SendLog log;
     const FileResult opened = log.open(folder, kNow);
     EXPECT_EQ(opened.error.toStdString(),
-              ("Nie można otworzyć dziennika wysyłek " + folder + "/dziennik.sqlite: nie można "
+              ("Nie można otworzyć dziennika wysyłek "
+               + QDir::toNativeSeparators(folder + "/dziennik.sqlite") + ": nie można "
                "utworzyć ani otworzyć pliku w tym folderze (unable to open database file). "
                "Program wysyła dalej, ale bez zapisu w dzienniku.").toStdString());
     EXPECT_FALSE(log.isOpen());
@@ -143,7 +144,7 @@ TEST(SendLogFailures, ALogTheUserMayOnlyReadIsReportedAndLeftAsItWas)
 QString setAsideText(const QString &path, const QString &copy)
 {
     return QStringLiteral("Dziennik wysyłek %1 był uszkodzony: odłożono go jako %2 i założono nowy.")
-        .arg(path, copy);
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy));
 }
 
 // A real log of `rows` rows, wholly in its main file (the write-ahead log
@@ -245,7 +246,7 @@ TEST(SendLogFailures, ALogOfANewerVersionIsLeftAsItIs)
 
     SendLog log;
     EXPECT_EQ(log.open(dir.path(), kNow.addYears(5)).error.toStdString(),
-              ("Dziennik wysyłek " + path + " pochodzi z nowszej wersji programu (schemat 7) i "
+              ("Dziennik wysyłek " + QDir::toNativeSeparators(path) + " pochodzi z nowszej wersji programu (schemat 7) i "
                "pozostaje bez zmian. Program wysyła dalej, ale bez zapisu w dzienniku.").toStdString());
     EXPECT_FALSE(log.isOpen());
     EXPECT_TRUE(log.record(aJob()).ok());

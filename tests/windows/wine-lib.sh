@@ -1,7 +1,8 @@
 # Wine for the Windows build: its own prefix per build folder, and board
 # lines, each a COM port that Wine maps to a pseudo-terminal whose other side
 # is recorded here on the Linux side. Sourced by the test runner (wine-run.sh)
-# and by scripts/windows-smoke.sh; not run by itself.
+# and by scripts/windows-smoke.sh, which set wine_lib to its path first; not
+# run by itself.
 #
 # Each prefix maps COM1 and COM10..COM41 (registry HKLM\Software\Wine\Ports)
 # to links in the prefix's folder "lines": lines/com<n> is pointed at a fresh
@@ -23,6 +24,20 @@ wine_use_prefix() {
     export WINEQT_FORCE_STDERR_LOGGING=1
     wine_lines="$WINEPREFIX/lines"
     wine_log="$WINEPREFIX/wine.log"
+    # A pty takes no parity: see pty-parity.c. Built once per prefix.
+    wine_pty_parity="$WINEPREFIX-pty-parity.so"
+    if [ ! -f "$wine_pty_parity" ]; then
+        mkdir -p "$(dirname "$WINEPREFIX")"
+        (
+            flock 9
+            if [ ! -f "$wine_pty_parity" ]; then
+                cc -shared -fPIC -O2 -o "$wine_pty_parity.new" \
+                    "$(dirname "$wine_lib")/pty-parity.c" -ldl
+                mv "$wine_pty_parity.new" "$wine_pty_parity"
+            fi
+        ) 9>"$WINEPREFIX.lock"
+    fi
+    export LD_PRELOAD="$wine_pty_parity"
     if [ -f "$WINEPREFIX/.orvanta-ready" ]; then
         return 0
     fi
@@ -90,37 +105,13 @@ board_line_at() {
     done
     slave=$(readlink "$link")
     # A descriptor of the slave side stays open, so the master never sees a
-    # hang-up between the program's frames. Its holder also undoes, after
-    # every close of the port, the one setting a pty keeps wrongly: Wine sets
-    # space parity as PARENB|CMSPAR, the pty drops PARENB but keeps CMSPAR,
-    # and the next tcsetattr with PARENB|CMSPAR then fails (EINVAL), so
-    # every open after the first would fail its SetCommState. A serial port
-    # keeps both bits and has no such trouble. The holder clears CMSPAR
-    # through its own descriptor, which opens nothing and so adds no event.
-    # The holder runs inotifywait itself (its own child, ended with it), so
-    # that ending the holder ends the whole line.
-    perl -MPOSIX -e '
-        my ($slave, $log) = @ARGV;
-        my $watch = open(my $events, "-|");
-        die "fork: $!" unless defined $watch;
-        if ($watch == 0) {
-            open(STDERR, ">", $log) or die "$log: $!";
-            exec("inotifywait", "-m", "-e", "close", "--format", "x", $slave) or die;
-        }
-        $SIG{TERM} = sub { kill("TERM", $watch); POSIX::_exit(0) };
-        my $t = POSIX::Termios->new;
-        my $cmspar = 010000000000;
-        while (<$events>) {
-            next unless $t->getattr(3);
-            $t->setcflag($t->getcflag & ~$cmspar);
-            $t->setattr(3, POSIX::TCSANOW);
-        }' "$slave" "$board_dir/closes" 3<>"$slave" 7>&- 8>&- 9>&- &
+    # hang-up between the program's frames.
+    sh -c 'exec sleep 86400' 3<>"$slave" 7>&- 8>&- 9>&- &
     board_holder=$!
     # The holder's open is no open of the program's: wait for it before the
     # opens are counted.
     tries=0
-    until [ -e "/proc/$board_holder/fd/3" ] \
-        && grep -q "Watches established" "$board_dir/closes" 2>/dev/null; do
+    until [ -e "/proc/$board_holder/fd/3" ]; do
         tries=$((tries + 1))
         if [ "$tries" -gt 500 ]; then
             echo "the board line $board_port ($slave) could not be held" >&2
