@@ -31,8 +31,8 @@ QString logFolder(int rows)
     auto &dir = folders[rows];
     if (!dir) {
         dir = std::make_unique<QTemporaryDir>();
-        const SendLogRows spec{kNow.addDays(-700), rows, 600, 50};
-        if (!writeSendLogRows(dir->path(), spec))
+        const SendLogRows planned{kNow.addDays(-700), rows, 600, 50};
+        if (!writeSendLogRows(dir->path(), planned))
             dir->remove();
     }
     return dir->path();

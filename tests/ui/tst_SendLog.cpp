@@ -278,9 +278,9 @@ void TestSendLog::statusAtStartUpComesFromTheLog()
 {
     m_program = std::make_unique<Program>(at("2024-02-15 12:00:00"));
     // Eight jobs, an hour apart, up to 07:00 today; the last a daily send.
-    const SendLogRows spec{at("2024-02-15 00:00:00"), 8, 3600, 0};
-    QCOMPARE(spec.row(7).kind, JobKind::Daily);
-    QVERIFY(writeSendLogRows(m_program->path(QString()), spec));
+    const SendLogRows planned{at("2024-02-15 00:00:00"), 8, 3600, 0};
+    QCOMPARE(planned.row(7).kind, JobKind::Daily);
+    QVERIFY(writeSendLogRows(m_program->path(QString()), planned));
     start(at("2024-02-15 12:00:00"), "2024-02-14");
     QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: 15.02.2024 07:00 — dyżur dzienny, "
                                       "14 linii, bez błędów"));
