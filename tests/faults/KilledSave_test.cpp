@@ -91,14 +91,19 @@ TEST_P(KilledSave, LeavesTheOldFileOrTheNewOneNeverATornOne)
         if (whole)
             ++outcomes[left == versions[1] ? 1 : 0];
 
-        // What else may stay is never under a name the program reads.
+        // What else may stay is never under a name the program reads. Where
+        // the new file is written unnamed, one left under a temporary name is
+        // a whole version: the saver alternates them, so either one.
         const bool unnamed = unnamedFilesWork(dir.path());
         for (const QString &entry : dir.entries()) {
             if (entry == name)
                 continue;
             EXPECT_TRUE(entry.startsWith(name + u'.')) << entry.toStdString();
-            if (unnamed)
-                EXPECT_EQ(dir.read(entry), versions[1]) << "a torn " << entry.toStdString();
+            const QByteArray kept = dir.read(entry);
+            if (unnamed) {
+                EXPECT_TRUE(kept == versions[0] || kept == versions[1])
+                    << "a torn " << entry.toStdString() << " of " << kept.size() << " bytes";
+            }
         }
     }
     std::printf("%s: %d kills left the old file, %d the new one (one save: %.1f ms)\n",
