@@ -41,8 +41,9 @@ public:
     // Removes the entry; one that does not exist is already off.
     FileResult turnOff() const;
 
-    // The desktop entry's text (UTF-8): the program quoted for Exec= as the
-    // Desktop Entry Specification asks, the folder in Path=.
+    // The desktop entry's text (UTF-8): the program quoted for Exec= the way
+    // desktop launchers read it (inside double quotes, with the characters
+    // ", `, $ and the backslash escaped and % doubled), the folder in Path=.
     static QByteArray desktopEntry(const QString &program, const QString &listsFolder);
 
 private:
