@@ -1,6 +1,7 @@
 #include "model/SettingsLocation.h"
 #include "sending/Clock.h"
 #include "ui/Application.h"
+#include "ui/ProcessEnd.h"
 #include "ui/QtTranslation.h"
 
 #include <QApplication>
@@ -8,11 +9,15 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    installQtTranslation(app);
-    SystemClock clock;
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        installQtTranslation(app);
+        SystemClock clock;
 
-    // The settings file has one place per computer; the lists are kept in
-    // the folder the program is started in.
-    return RunOrvanta({settingsFilePath(), QDir::currentPath()}, clock);
+        // The settings file has one place per computer; the lists are kept
+        // in the folder the program is started in.
+        status = RunOrvanta({settingsFilePath(), QDir::currentPath()}, clock);
+    }
+    return endProcess(status);
 }

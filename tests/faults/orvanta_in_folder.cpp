@@ -7,16 +7,21 @@
 
 #include "sending/Clock.h"
 #include "ui/Application.h"
+#include "ui/ProcessEnd.h"
 
 #include <QApplication>
 #include <QDir>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
     if (argc != 2)
         return 2;
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    SystemClock clock;
-    return RunOrvanta({folder.filePath(QStringLiteral("apteka.ini")), folder.path()}, clock);
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        const QDir folder(QString::fromLocal8Bit(argv[1]));
+        SystemClock clock;
+        status = RunOrvanta({folder.filePath(QStringLiteral("apteka.ini")), folder.path()}, clock);
+    }
+    return endProcess(status);
 }

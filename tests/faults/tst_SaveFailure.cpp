@@ -9,6 +9,7 @@
 #include "../support/FileSizeLimit.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/DutyRecord.h"
 #include "ui/MainWindow.h"
 #include "ui/SaveChangesDialog.h"
@@ -139,5 +140,5 @@ void TestSaveFailure::closePromptsTakKeepsTheWindowOpenWhenTheSaveFails()
     QCOMPARE(m_program->read(QStringLiteral("lista.dyz")).size(), qsizetype(3011) * DutyRecordSize);
 }
 
-QTEST_MAIN(TestSaveFailure)
+ORVANTA_TEST_MAIN(TestSaveFailure)
 #include "tst_SaveFailure.moc"

@@ -13,6 +13,7 @@
 #include "../support/Pty.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "sending/Transmission.h"
 #include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
@@ -190,5 +191,5 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     QCOMPARE(frameNumbers(again), QList<int>({1, 2, 3, 4}));
 }
 
-QTEST_MAIN(TestSerialFaults)
+ORVANTA_TEST_MAIN(TestSerialFaults)
 #include "tst_SerialFaults.moc"

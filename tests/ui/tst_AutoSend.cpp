@@ -6,6 +6,7 @@
 #include "board/Frame.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
 #include "sending/DailySend.h"
@@ -680,5 +681,5 @@ void TestAutoSend::aYearOfTicks()
     qInfo("a year of checks: %lld ms", qint64(elapsed.elapsed()));
 }
 
-QTEST_MAIN(TestAutoSend)
+ORVANTA_TEST_MAIN(TestAutoSend)
 #include "tst_AutoSend.moc"

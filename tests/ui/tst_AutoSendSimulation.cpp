@@ -3,6 +3,7 @@
 #include "board/Frame.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/DutyList.h"
 #include "sending/Simulation.h"
 #include "sending/Transmission.h"
@@ -303,5 +304,5 @@ void TestAutoSendSimulation::tickDuringAnAutomaticSendIsLeftOut()
     QCOMPARE(m_window->simulation().nextIndex(), 1);
 }
 
-QTEST_MAIN(TestAutoSendSimulation)
+ORVANTA_TEST_MAIN(TestAutoSendSimulation)
 #include "tst_AutoSendSimulation.moc"

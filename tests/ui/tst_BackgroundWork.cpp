@@ -1,6 +1,7 @@
 // Long work off the window's thread: the event loop goes on while it runs
 // (timers tick), a progress bar appears once it lasts, and the call returns
 // only when the work is done.
+#include "common/TestMain.h"
 #include "ui/BackgroundWork.h"
 
 #include <QApplication>
@@ -79,5 +80,5 @@ void TestBackgroundWork::shortWorkShowsNoProgress()
     QVERIFY(!shown);
 }
 
-QTEST_MAIN(TestBackgroundWork)
+ORVANTA_TEST_MAIN(TestBackgroundWork)
 #include "tst_BackgroundWork.moc"

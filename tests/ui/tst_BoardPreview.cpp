@@ -5,6 +5,7 @@
 #include "../support/ManualClock.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/Cp1250.h"
 #include "model/DutyRecord.h"
 #include "model/IniFile.h"
@@ -505,5 +506,5 @@ void TestBoardPreview::followsADrop()
     QCOMPARE(shown->preview().sentLineCount, 4);
 }
 
-QTEST_MAIN(TestBoardPreview)
+ORVANTA_TEST_MAIN(TestBoardPreview)
 #include "tst_BoardPreview.moc"

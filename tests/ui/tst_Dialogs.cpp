@@ -4,6 +4,7 @@
 #include "../support/ManualClock.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "ui/AboutDialog.h"
 #include "ui/AddPharmacyDialog.h"
 #include "ui/BoardTextDialog.h"
@@ -395,5 +396,5 @@ void TestDialogs::radioGroupPresets()
     QCOMPARE(port->itemIndex(), 1);
 }
 
-QTEST_MAIN(TestDialogs)
+ORVANTA_TEST_MAIN(TestDialogs)
 #include "tst_Dialogs.moc"

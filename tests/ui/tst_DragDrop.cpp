@@ -7,6 +7,7 @@
 #include "../support/Pty.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
 #include "model/PharmacyList.h"
@@ -376,5 +377,5 @@ void TestDragDrop::markStaysUntilTheDutyIsSent()
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
-QTEST_MAIN(TestDragDrop)
+ORVANTA_TEST_MAIN(TestDragDrop)
 #include "tst_DragDrop.moc"

@@ -6,6 +6,7 @@
 #include "../support/FixtureDuty.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
 #include "ui/ListBox.h"
@@ -392,5 +393,5 @@ void TestDutyList::ctrlDSelectsMonthAndDay()
     QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-06-12"));
 }
 
-QTEST_MAIN(TestDutyList)
+ORVANTA_TEST_MAIN(TestDutyList)
 #include "tst_DutyList.moc"

@@ -1,6 +1,7 @@
 // The application's error box: the full stop rule, and boxes that stand
 // without holding up the program.
 #include "common/GuiTest.h"
+#include "common/TestMain.h"
 #include "ui/ErrorBox.h"
 
 #include <QApplication>
@@ -101,5 +102,5 @@ void TestErrorBox::boxesStandWithoutHoldingUpTheProgram()
                                  QStringLiteral("Unable to write to apteka.ini.")}));
 }
 
-QTEST_MAIN(TestErrorBox)
+ORVANTA_TEST_MAIN(TestErrorBox)
 #include "tst_ErrorBox.moc"

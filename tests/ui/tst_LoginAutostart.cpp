@@ -5,6 +5,7 @@
 // configuration is never touched.
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "sending/LoginAutostart.h"
 #include "ui/MainWindow.h"
 
@@ -135,5 +136,5 @@ void TestLoginAutostart::entryThatCannotBeWrittenIsReported()
     QVERIFY2(boxes[0].contains(m_config->filePath(QStringLiteral("autostart"))), qPrintable(boxes[0]));
 }
 
-QTEST_MAIN(TestLoginAutostart)
+ORVANTA_TEST_MAIN(TestLoginAutostart)
 #include "tst_LoginAutostart.moc"

@@ -4,6 +4,7 @@
 #include "../support/ManualClock.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "ui/Hint.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
@@ -493,5 +494,5 @@ void TestMainWindow::changedDutyMark()
     QCOMPARE(send->margin(), 10);
 }
 
-QTEST_MAIN(TestMainWindow)
+ORVANTA_TEST_MAIN(TestMainWindow)
 #include "tst_MainWindow.moc"

@@ -7,6 +7,7 @@
 #include "../support/Pty.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/IniFile.h"
 #include "ui/BoardTextDialog.h"
 #include "ui/MainWindow.h"
@@ -283,5 +284,5 @@ void TestManualSend::ownDutyEditorStoresAllFourLines()
     QCOMPARE(window.lineSlot(3)->text(), QStringLiteral("A B"));
 }
 
-QTEST_MAIN(TestManualSend)
+ORVANTA_TEST_MAIN(TestManualSend)
 #include "tst_ManualSend.moc"

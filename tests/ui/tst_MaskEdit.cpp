@@ -1,6 +1,7 @@
 // The masked date and time fields: typing over positions, the text read back
 // with its blanks, and the refusal to leave an incomplete entry.
 #include "common/GuiTest.h"
+#include "common/TestMain.h"
 #include "ui/MaskEdit.h"
 
 #include <QApplication>
@@ -257,5 +258,5 @@ void TestMaskEdit::pressOnAButtonIsRefusedWhileTheEntryIsIncomplete()
     QCOMPARE(order, (QStringList{"exited", "clicked"}));
 }
 
-QTEST_MAIN(TestMaskEdit)
+ORVANTA_TEST_MAIN(TestMaskEdit)
 #include "tst_MaskEdit.moc"

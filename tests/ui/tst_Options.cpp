@@ -4,6 +4,7 @@
 // rules for the scrolling board, the hint switch and the About box.
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/SlotLayout.h"
 #include "ui/Hint.h"
 #include "ui/MainWindow.h"
@@ -384,5 +385,5 @@ void TestOptions::aboutBoxIsModal()
     QVERIFY(!about->isVisible());
 }
 
-QTEST_MAIN(TestOptions)
+ORVANTA_TEST_MAIN(TestOptions)
 #include "tst_Options.moc"

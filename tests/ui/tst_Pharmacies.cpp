@@ -4,6 +4,7 @@
 // both board kinds, where the selection goes afterwards, and the list's hint.
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/Cp1250.h"
 #include "model/PharmacyList.h"
 #include "ui/AddPharmacyDialog.h"
@@ -586,5 +587,5 @@ void TestPharmacies::hintFollowsThePointer()
     QCOMPARE(hint(), howTo);
 }
 
-QTEST_MAIN(TestPharmacies)
+ORVANTA_TEST_MAIN(TestPharmacies)
 #include "tst_Pharmacies.moc"

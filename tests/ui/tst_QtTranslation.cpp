@@ -1,4 +1,5 @@
 // Qt's own texts in the program's dialogs come in Polish.
+#include "common/TestMain.h"
 #include "ui/QtTranslation.h"
 
 #include <QApplication>
@@ -25,5 +26,5 @@ void TestQtTranslation::standardButtonsArePolish()
     QCOMPARE(polish.button(QDialogButtonBox::Close)->text(), QStringLiteral("Zamknij"));
 }
 
-QTEST_MAIN(TestQtTranslation)
+ORVANTA_TEST_MAIN(TestQtTranslation)
 #include "tst_QtTranslation.moc"

@@ -7,12 +7,13 @@
 #include "common/GuiTest.h"
 #include "common/ModalAnswers.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
+#include "ui/ListBox.h"
 #include "ui/MainWindow.h"
 #include "ui/SchedulePreviewModel.h"
 #include "ui/SlotEdit.h"
-#include "ui/ListBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -516,5 +517,5 @@ void TestSchedule::cancellingChangesNothing()
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList());
 }
 
-QTEST_MAIN(TestSchedule)
+ORVANTA_TEST_MAIN(TestSchedule)
 #include "tst_Schedule.moc"

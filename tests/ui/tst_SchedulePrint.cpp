@@ -5,6 +5,7 @@
 #include "common/GuiTest.h"
 #include "common/ModalAnswers.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/Cp1250.h"
 #include "ui/MainWindow.h"
 
@@ -198,5 +199,5 @@ void TestSchedulePrint::pdfHoldsTheScheduleAsText()
     QVERIFY2(!text.contains(QStringLiteral("10.02.2025")), "a day after the range was printed");
 }
 
-QTEST_MAIN(TestSchedulePrint)
+ORVANTA_TEST_MAIN(TestSchedulePrint)
 #include "tst_SchedulePrint.moc"

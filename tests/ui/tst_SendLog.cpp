@@ -7,6 +7,7 @@
 // is a pseudo-terminal.
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/Cp1250.h"
 #include "sending/SendLog.h"
 #include "support/BoardFrames.h"
@@ -361,5 +362,5 @@ void TestSendLog::fullDiskWhileRecordingIsReportedOnce()
 #endif
 }
 
-QTEST_MAIN(TestSendLog)
+ORVANTA_TEST_MAIN(TestSendLog)
 #include "tst_SendLog.moc"

@@ -4,6 +4,7 @@
 // program runs. The board is a pseudo-terminal.
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "sending/SendLog.h"
 #include "sending/SendLogModel.h"
 #include "support/BoardFrames.h"
@@ -222,5 +223,5 @@ void TestSendLogWindow::saysWhenTheLogCannotBeUsed()
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
-QTEST_MAIN(TestSendLogWindow)
+ORVANTA_TEST_MAIN(TestSendLogWindow)
 #include "tst_SendLogWindow.moc"

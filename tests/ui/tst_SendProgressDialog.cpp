@@ -1,3 +1,4 @@
+#include "common/TestMain.h"
 #include "ui/SendProgressDialog.h"
 
 #include "sending/Transmission.h"
@@ -186,5 +187,5 @@ void TestSendProgressDialog::refusesASecondJobWhileOneRuns()
     QCOMPARE(port->frames.size(), 2);
 }
 
-QTEST_MAIN(TestSendProgressDialog)
+ORVANTA_TEST_MAIN(TestSendProgressDialog)
 #include "tst_SendProgressDialog.moc"

@@ -1,5 +1,6 @@
 // One copy of the program per computer: the lock in the settings folder, a
 // later copy asking the first to show itself, and a folder without a lock.
+#include "common/TestMain.h"
 #include "support/FixtureDir.h"
 #include "support/Unprivileged.h"
 #include "ui/SingleInstance.h"
@@ -82,5 +83,5 @@ void TestSingleInstance::copiesWithOtherFoldersDoNotMeet()
     QVERIFY(shown.isEmpty());
 }
 
-QTEST_MAIN(TestSingleInstance)
+ORVANTA_TEST_MAIN(TestSingleInstance)
 #include "tst_SingleInstance.moc"

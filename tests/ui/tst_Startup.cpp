@@ -6,6 +6,7 @@
 #include "../support/FixtureDuty.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
+#include "common/TestMain.h"
 #include "model/DutyList.h"
 #include "model/DutyListFile.h"
 #include "model/IniFile.h"
@@ -591,5 +592,5 @@ void TestStartup::failedSaveKeepsTheWindowOpen()
     QVERIFY(window.isVisible());
 }
 
-QTEST_MAIN(TestStartup)
+ORVANTA_TEST_MAIN(TestStartup)
 #include "tst_Startup.moc"

@@ -2,6 +2,7 @@
 // the typing limit, the colours of the enabled and disabled states, and which
 // drags a slot takes.
 #include "common/GuiTest.h"
+#include "common/TestMain.h"
 #include "ui/ListBox.h"
 #include "ui/SlotEdit.h"
 #include "ui/UpperCaseEdit.h"
@@ -210,5 +211,5 @@ void TestUpperCaseEdit::slotTakesDragsOnlyFromAListWhileEnabled()
     QCOMPARE(dropped.count(), 1);
 }
 
-QTEST_MAIN(TestUpperCaseEdit)
+ORVANTA_TEST_MAIN(TestUpperCaseEdit)
 #include "tst_UpperCaseEdit.moc"
