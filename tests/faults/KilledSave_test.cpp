@@ -99,8 +99,8 @@ TEST_P(KilledSave, LeavesTheOldFileOrTheNewOneNeverATornOne)
             if (entry == name)
                 continue;
             EXPECT_TRUE(entry.startsWith(name + u'.')) << entry.toStdString();
-            const QByteArray kept = dir.read(entry);
             if (unnamed) {
+                const QByteArray kept = dir.read(entry);
                 EXPECT_TRUE(kept == versions[0] || kept == versions[1])
                     << "a torn " << entry.toStdString() << " of " << kept.size() << " bytes";
             }

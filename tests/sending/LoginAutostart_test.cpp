@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@
 
 namespace {
 
-[[maybe_unused]] QStringList entryLines(const QString &path)
+#ifndef Q_OS_WIN // XDG autostart entries
+QStringList entryLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -21,7 +23,6 @@ namespace {
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-#ifndef Q_OS_WIN // XDG autostart entries
 TEST(LoginAutostart, TheEntryIsWrittenAndRemovedUnderTheConfigFolder)
 {
     FixtureDir dir;
@@ -128,15 +129,18 @@ INSTANTIATE_TEST_SUITE_P(Table, DesktopEntryExec, ::testing::Values(
 TEST(LoginAutostart, TheRunValueIsWrittenAndRemoved)
 {
     const LoginAutostart autostart{QString()};
-    const auto runValue = [] {
-        const QSettings run(
-            QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
-            QSettings::NativeFormat);
-        return run.value(QStringLiteral("Orvanta")).toString();
+    const QString runKey =
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    const auto runValue = [&runKey] {
+        return QSettings(runKey, QSettings::NativeFormat).value(QStringLiteral("Orvanta")).toString();
     };
     // The test's Wine prefix may hold the installed program's value (the
     // smoke test installs it there): it is put back at the end.
     const QString before = runValue();
+    const auto restore = qScopeGuard([&] {
+        if (!before.isEmpty())
+            QSettings(runKey, QSettings::NativeFormat).setValue(QStringLiteral("Orvanta"), before);
+    });
     ASSERT_TRUE(autostart.turnOff().ok());
     EXPECT_FALSE(autostart.isOn());
 
@@ -151,12 +155,6 @@ TEST(LoginAutostart, TheRunValueIsWrittenAndRemoved)
     ASSERT_TRUE(autostart.turnOff().ok());
     EXPECT_FALSE(autostart.isOn());
     EXPECT_TRUE(autostart.turnOff().ok()) << "a value that is not there is already off";
-
-    if (!before.isEmpty()) {
-        QSettings run(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
-                      QSettings::NativeFormat);
-        run.setValue(QStringLiteral("Orvanta"), before);
-    }
 }
 #endif
 

@@ -19,8 +19,8 @@ void TestProcessEnd::statusAndOutputSurviveTheEnd()
 {
     const QString probe = QDir(QCoreApplication::applicationDirPath()).filePath(
         QStringLiteral("process_end_probe"));
-    // Each run ends right after its threads did; a few runs give a thread
-    // still cleaning up as the process ends more than one chance to show.
+    // A few runs: an end that loses the output or the status only now and
+    // then shows too.
     for (int run = 0; run < 5; ++run) {
         QProcess process;
         process.start(probe, {});
