@@ -67,7 +67,26 @@ if [ -n "$missing" ]; then
         exit 1
     fi
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
+    # Another package-manager run (an update, a parallel installation) may
+    # hold the package lock: apt waits for it, up to ten minutes, instead of
+    # failing at once. apt-get waits only for dpkg's lock, so an update that
+    # finds the package lists locked is tried again, for as long.
+    echo "If another package-manager run holds the lock, this waits for it (up to 10 minutes)."
+    errors=$(mktemp)
+    waited=0
+    until apt-get -o DPkg::Lock::Timeout=600 update -q 2>"$errors"; do
+        status=$?
+        cat "$errors" >&2
+        if ! grep -q "Could not get lock" "$errors" || [ "$waited" -ge 600 ]; then
+            rm -f "$errors"
+            exit "$status"
+        fi
+        echo "Another package-manager run holds the package lists: waiting for it ($waited of 600 s)."
+        sleep 10
+        waited=$((waited + 10))
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
     # shellcheck disable=SC2086
-    apt-get install -y -q --no-install-recommends $missing
+    apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends $missing
 fi

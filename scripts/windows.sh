@@ -45,24 +45,39 @@ stage "Packages"
     socat \
     inotify-tools \
     xvfb
-# `apt-get source` needs deb-src entries for Debian 12's archive.
-sources=/etc/apt/sources.list.d/orvanta-deb-src.sources
+# `apt-get source` needs deb-src entries. They are made from the machine's own
+# Debian entries (scripts/deb-src.sh), with their addresses, suites and keys.
 if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
-    echo "Adding $sources"
-    cat >"$sources" <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-    apt-get update -q
+    . "$here/scripts/deb-src.sh"
+    codename=$(debian_codename)
+    list_files=""
+    sources_files=""
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        case $f in */orvanta-deb-src.list) continue ;; esac
+        [ -f "$f" ] && list_files="$list_files $f"
+    done
+    for f in /etc/apt/sources.list.d/*.sources; do
+        case $f in */orvanta-deb-src.sources) continue ;; esac
+        [ -f "$f" ] && sources_files="$sources_files $f"
+    done
+    # shellcheck disable=SC2086
+    lines=$(deb_src_lines "$codename" $list_files)
+    # shellcheck disable=SC2086
+    stanzas=$(deb_src_stanzas "$codename" $sources_files)
+    if [ -z "$lines" ] && [ -z "$stanzas" ]; then
+        echo "No Debian \"deb\" entry of $codename in /etc/apt/sources.list or" \
+             "/etc/apt/sources.list.d: add a deb-src entry for your Debian mirror and run this again." >&2
+        exit 1
+    fi
+    if [ -n "$lines" ]; then
+        echo "Adding /etc/apt/sources.list.d/orvanta-deb-src.list"
+        printf '%s\n' "$lines" >/etc/apt/sources.list.d/orvanta-deb-src.list
+    fi
+    if [ -n "$stanzas" ]; then
+        echo "Adding /etc/apt/sources.list.d/orvanta-deb-src.sources"
+        printf '%s\n' "$stanzas" >/etc/apt/sources.list.d/orvanta-deb-src.sources
+    fi
+    apt-get -o DPkg::Lock::Timeout=600 update -q
 fi
 
 # --- 2. the MinGW libraries ------------------------------------------------------
