@@ -2,6 +2,8 @@
 
 #include <QDrag>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 
 ListBox::ListBox(QWidget *parent)
     : QListView(parent)
@@ -15,6 +17,60 @@ ListBox::ListBox(QWidget *parent)
     // Every row is one line of text: the view need not measure each of a
     // long list's rows to lay it out.
     setUniformItemSizes(true);
+}
+
+void ListBox::setFitText(const QString &text)
+{
+    m_fitText = text;
+    if (!m_fitText.isEmpty())
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitFont();
+}
+
+int ListBox::textRoomBesideScrollBar() const
+{
+    // An item's text keeps the focus frame's margin and one pixel on either
+    // side (QStyledItemDelegate).
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return contentsRect().width() - verticalScrollBar()->sizeHint().width() - 2 * margin;
+}
+
+void ListBox::fitFont()
+{
+    if (m_fitText.isEmpty() || m_fitting)
+        return;
+    m_fitting = true;
+    const int room = textRoomBesideScrollBar();
+    const auto fits = [&](const QFont &font) { return QFontMetrics(font).horizontalAdvance(m_fitText) <= room; };
+    QFont font = parentWidget() ? parentWidget()->font() : QFont();
+    // First the same font narrower, then smaller too.
+    for (int stretch = 95; !fits(font) && stretch >= kNarrowestStretch; stretch -= 5)
+        font.setStretch(stretch);
+    while (!fits(font)) {
+        if (font.pixelSize() > kSmallestPixelSize)
+            font.setPixelSize(font.pixelSize() - 1);
+        else if (font.pointSizeF() - 0.5 >= kSmallestPointSize)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        else
+            break;
+    }
+    if (font != this->font())
+        setFont(font);
+    m_fitting = false;
+}
+
+void ListBox::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    fitFont();
+}
+
+void ListBox::changeEvent(QEvent *event)
+{
+    QListView::changeEvent(event);
+    // The window's font, or the style and so the scrollbar, changed.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::StyleChange)
+        fitFont();
 }
 
 int ListBox::itemIndex() const

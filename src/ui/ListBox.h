@@ -12,16 +12,37 @@
 // down; a click without such a move only selects. What the drag carries is
 // the list itself (ListBoxDragData): the drop reads the list's selected item
 // when it lands.
+//
+// With fitText set (the longest text the list holds, "0000-00-00" for
+// dates), the list keeps that text whole beside its vertical scrollbar,
+// shown or not, without a horizontal scrollbar: its font is the window's,
+// made narrower (down to kNarrowestStretch per cent of its width) and, if
+// that is not enough, smaller a step at a time (not below
+// kSmallestPixelSize pixels or kSmallestPointSize points), until the text
+// fits the room the scrollbar leaves. The font thus stays the same whether
+// the list scrolls or not.
 class ListBox : public QListView
 {
     Q_OBJECT
     Q_PROPERTY(bool autoDrag READ autoDrag WRITE setAutoDrag)
+    Q_PROPERTY(QString fitText READ fitText WRITE setFitText)
 
 public:
     // Pixels the pointer moves, either way, before a press becomes a drag.
     static constexpr int kDragDistance = 5;
 
+    // The narrowest and the smallest font fitText makes the list use.
+    static constexpr int kNarrowestStretch = 75;
+    static constexpr int kSmallestPixelSize = 8;
+    static constexpr qreal kSmallestPointSize = 6.0;
+
     explicit ListBox(QWidget *parent = nullptr);
+
+    QString fitText() const { return m_fitText; }
+    void setFitText(const QString &text);
+    // The width an item's text may take without being cut while the
+    // vertical scrollbar shows.
+    int textRoomBesideScrollBar() const;
 
     bool autoDrag() const { return m_autoDrag; }
     void setAutoDrag(bool on) { m_autoDrag = on; }
@@ -52,13 +73,18 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void beginDrag();
+    void fitFont();
 
     bool m_autoDrag = false;
     bool m_dragPending = false;
     QPoint m_pressPos;
+    QString m_fitText;
+    bool m_fitting = false;
 };
 
 // The payload of a drag that began on a ListBox.

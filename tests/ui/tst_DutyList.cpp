@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 
 #include <memory>
@@ -82,6 +84,8 @@ private slots:
     void arrowButtonsStepTheDate();
     void steppedDateIsStoredUnnormalised();
     void ctrlDSelectsMonthAndDay();
+    void datesShowWholeWhetherTheListScrollsOrNot_data();
+    void datesShowWholeWhetherTheListScrollsOrNot();
 
 private:
     // Starts the program on 2024-02-15 with these duties in lista.dyz.
@@ -391,6 +395,59 @@ void TestDutyList::ctrlDSelectsMonthAndDay()
     QCOMPARE(dateField()->selectedText(), QStringLiteral("05-17"));
     GuiTest::typeText(dateField(), QStringLiteral("0612"));
     QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-06-12"));
+}
+
+void TestDutyList::datesShowWholeWhetherTheListScrollsOrNot_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("a month") << 30 << true;
+    QTest::newRow("more than a year") << 400 << true;
+}
+
+// The list keeps the size the window gives it; a date is never cut where
+// the vertical scrollbar begins (a year of duties makes the list scroll),
+// and no horizontal scrollbar appears instead. Every row shown is measured
+// in the list's own font against the room its row leaves for text.
+void TestDutyList::datesShowWholeWhetherTheListScrollsOrNot()
+{
+    QFETCH(int, count);
+    QFETCH(bool, scrolls);
+    std::vector<DutyRecord> duties;
+    const QDate first(2027, 1, 1); // after today: none is dropped at start-up
+    for (int i = 0; i < count; ++i) {
+        const QDate date = first.addDays(i);
+        duties.push_back(makeDuty(date.year(), date.month(), date.day()));
+    }
+    start(duties);
+    ListBox *list = dutyBox();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QCOMPARE(list->size(), QSize(65, 377));
+    QCOMPARE(list->verticalScrollBar()->isVisible(), scrolls);
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+
+    // The widest dates the list may hold, besides those it holds.
+    QStringList shown = {QStringLiteral("2028-08-28"), QStringLiteral("2000-00-00")};
+    for (int row = 0; row < count; ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (list->visualRect(index).intersects(list->viewport()->rect()))
+            shown << index.data().toString();
+    }
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    // With the scrollbar the viewport is as narrow as it gets.
+    const int room = list->verticalScrollBar()->isVisible() ? list->viewport()->width() - 2 * margin
+                                                            : list->textRoomBesideScrollBar();
+    const QFontMetrics metrics(list->font());
+    for (const QString &date : shown) {
+        QVERIFY2(metrics.horizontalAdvance(date) <= room,
+                 qPrintable(QStringLiteral("%1: %2 px in %3 px").arg(date).arg(metrics.horizontalAdvance(date)).arg(room)));
+        QCOMPARE(metrics.elidedText(date, list->textElideMode(), room), date);
+    }
+    // The window's font family, and no smaller than the window's other
+    // small texts need be.
+    QCOMPARE(list->font().family(), m_window->font().family());
+    QVERIFY(list->font().pixelSize() >= ListBox::kSmallestPixelSize);
 }
 
 ORVANTA_TEST_MAIN(TestDutyList)
