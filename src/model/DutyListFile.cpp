@@ -4,6 +4,7 @@
 
 #include "model/SafeFile.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,7 +29,39 @@ FileResult parseDutyList(QByteArrayView bytes, std::vector<DutyRecord> &records)
     return FileResult::success();
 }
 
-FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records)
+CutShortDuty readCutShortDuty(QByteArrayView piece)
+{
+    CutShortDuty duty;
+    if (piece.size() >= DutyRecordSize)
+        return duty;
+    // The piece padded with zero bytes to a record: what is missing reads as
+    // zero, OwnDuty and line lengths included.
+    QByteArray padded = piece.toByteArray();
+    padded.append(DutyRecordSize - piece.size(), '\0');
+    const DutyRecord record = decodeDutyRecord(padded);
+    constexpr qsizetype kDateBytes = 12;
+    duty.hasDate = piece.size() >= kDateBytes && record.Year >= 1 && record.Year <= 9999
+                   && QDate(record.Year, record.Month, record.Day).isValid();
+    if (!duty.hasDate)
+        return duty;
+    duty.record.Day = record.Day;
+    duty.record.Month = record.Month;
+    duty.record.Year = record.Year;
+    duty.record.OwnDuty = record.OwnDuty;
+    for (int k = 1; k <= DutyLineCount; ++k) {
+        const qsizetype lengthAt = 13 + qsizetype(DutyLineCapacity + 1) * (k - 1);
+        if (lengthAt >= piece.size())
+            break;
+        const QByteArray text = record.line(k); // its length capped at the capacity
+        if (lengthAt + 1 + text.size() > piece.size())
+            break;
+        duty.record.setLine(k, text);
+        duty.wholeLines = k;
+    }
+    return duty;
+}
+
+FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records, QByteArray *cutShortPiece)
 {
     if (!QFileInfo::exists(path))
         return FileResult::notFound(QStringLiteral("File not found"));
@@ -51,8 +84,11 @@ FileResult loadDutyList(const QString &path, std::vector<DutyRecord> &records)
         done += block.size();
         // Only the last block can end in a piece shorter than a record.
         const FileResult parsed = parseDutyList(block, records);
-        if (!parsed.ok())
+        if (!parsed.ok()) {
+            if (cutShortPiece)
+                *cutShortPiece = block.last(block.size() % DutyRecordSize);
             return parsed;
+        }
     }
     return FileResult::success();
 }

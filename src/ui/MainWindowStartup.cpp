@@ -10,6 +10,7 @@
 #include "model/PharmacyList.h"
 #include "model/PharmacyListFile.h"
 #include "model/PolishPlural.h"
+#include "model/PrunedDuties.h"
 #include "model/SendTime.h"
 #include "model/SlotLayout.h"
 #include "model/TodaysDuty.h"
@@ -29,7 +30,9 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QMessageBox>
+#include <QStatusBar>
 
 namespace {
 
@@ -39,6 +42,9 @@ const QString kPharmacyFileName = QStringLiteral("lista.apt");
 // Duties kept before today's at start-up; older ones are dropped from the
 // list (and from the file at the next save).
 constexpr int kDutiesKeptBeforeToday = 10;
+
+// How long the status bar tells which of them were dropped.
+constexpr int kPrunedNoteMs = 120000;
 
 QString NotOverwrittenMessage(const QString &what, const QString &path)
 {
@@ -55,30 +61,53 @@ QString wholeDutiesText(int count)
                        QStringLiteral("pełnych dyżurów"));
 }
 
+// What start-up did with the duty begun in the short piece at the end of the
+// duty list: nothing when the piece holds no whole date; named as lost when
+// it holds no whole line; kept in the list with its whole lines otherwise.
+QString CutShortDutyText(const CutShortDuty &cut)
+{
+    if (!cut.hasDate)
+        return QStringLiteral("niepełny koniec pliku pominięto.");
+    const QString date = QDate(cut.record.Year, cut.record.Month, cut.record.Day)
+                             .toString(QStringLiteral("dd.MM.yyyy"));
+    if (cut.wholeLines == 0)
+        return QStringLiteral("niepełny ostatni dyżur z dnia %1 pominięto (nie ma w nim żadnego "
+                              "całego wiersza).")
+            .arg(date);
+    const QString lines = cut.wholeLines == 1
+                              ? QStringLiteral("uratowanym wierszem 1")
+                              : QStringLiteral("uratowanymi wierszami 1–%1").arg(cut.wholeLines);
+    const QString rest = cut.wholeLines < DutyLineCount ? QStringLiteral(" (pozostałe wiersze są puste)")
+                                                        : QString();
+    return QStringLiteral("niepełny ostatni dyżur z dnia %1 zachowano na liście z %2%3; sprawdź go "
+                          "przed zapisaniem listy.")
+        .arg(date, lines, rest);
+}
+
 // The start-up message about a duty list that ends in a piece shorter than a
-// record, kept aside as `copy`: what was read, what was left out, where the
-// whole file is.
+// record, kept aside as `copy`: what was read, what became of the last duty,
+// where the whole file is.
 QString DamagedListKeptAsideMessage(const FileResult &loaded, const QString &path, int wholeDuties,
-                                    const QString &copy)
+                                    const CutShortDuty &cut, const QString &copy)
 {
     return loaded.error + u'\n'
-           + QStringLiteral("Lista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano %2, "
-                            "niepełny koniec pliku pominięto. Cały plik skopiowano bez zmian do %3; "
-                            "zapisanie listy zastąpi uszkodzony plik.")
-                 .arg(QDir::toNativeSeparators(path), wholeDutiesText(wholeDuties),
+           + QStringLiteral("Lista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano %2, %3 Cały "
+                            "plik skopiowano bez zmian do %4; zapisanie listy zastąpi uszkodzony "
+                            "plik.")
+                 .arg(QDir::toNativeSeparators(path), wholeDutiesText(wholeDuties), CutShortDutyText(cut),
                       QDir::toNativeSeparators(copy));
 }
 
 // The same when the copy could not be made: the file is then never written
 // over in this run.
 QString DamagedListNotCopiedMessage(const FileResult &loaded, const QString &path, int wholeDuties,
-                                    const FileResult &copy)
+                                    const CutShortDuty &cut, const FileResult &copy)
 {
     return loaded.error + u'\n'
-           + QStringLiteral("Lista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano %2, ale "
-                            "kopii uszkodzonego pliku nie udało się zrobić, więc program nie "
+           + QStringLiteral("Lista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano %2, %3 "
+                            "Kopii uszkodzonego pliku nie udało się zrobić, więc program nie "
                             "zapisze listy aż do następnego uruchomienia. ")
-                 .arg(QDir::toNativeSeparators(path), wholeDutiesText(wholeDuties))
+                 .arg(QDir::toNativeSeparators(path), wholeDutiesText(wholeDuties), CutShortDutyText(cut))
            + (copy.advice.isEmpty() ? copy.error : copy.advice);
 }
 
@@ -86,16 +115,22 @@ QString DamagedListNotCopiedMessage(const FileResult &loaded, const QString &pat
 
 // Loads lista.dyz. A file that does not exist yet (a new installation) is an
 // empty list. One that ends in a piece shorter than a record (a copy cut off,
-// a disk that failed) gives its whole duties; the whole file is first kept
-// aside byte for byte, so the list can be saved again without losing
-// anything. One that cannot be read, or cannot be kept aside, is reported and
-// never written over in this run.
+// a disk that failed) gives its whole duties, and the last duty too when the
+// piece holds its date and whole lines; the whole file is first kept aside
+// byte for byte, and the list then counts as changed, so that closing saves
+// it (after the usual question) and the next start finds it whole. One that
+// cannot be read, or cannot be kept aside, is reported and never written over
+// in this run.
 void MainWindow::loadDuties()
 {
     const QString path = listPath(kDutyFileName);
     std::vector<DutyRecord> records;
-    const FileResult duties = loadDutyList(path, records);
+    QByteArray piece;
+    const FileResult duties = loadDutyList(path, records, &piece);
     const int wholeDuties = int(records.size());
+    const CutShortDuty cut = duties.incomplete ? readCutShortDuty(piece) : CutShortDuty();
+    if (cut.wholeLines > 0)
+        records.push_back(cut.record);
     m_dutyList->assign(std::move(records)); // the whole records read before a failure
     if (duties.ok() || duties.missing) {
         m_listSaved = true;
@@ -104,12 +139,12 @@ void MainWindow::loadDuties()
     if (duties.incomplete) {
         const AsideResult aside = copyAside(path);
         if (aside.result.ok()) {
-            m_listSaved = true;
-            showError(DamagedListKeptAsideMessage(duties, path, wholeDuties, aside.asidePath));
+            m_listSaved = false;
+            showError(DamagedListKeptAsideMessage(duties, path, wholeDuties, cut, aside.asidePath));
             return;
         }
         m_dutyFileUnreadable = true;
-        showError(DamagedListNotCopiedMessage(duties, path, wholeDuties, aside.result));
+        showError(DamagedListNotCopiedMessage(duties, path, wholeDuties, cut, aside.result));
         return;
     }
     m_dutyFileUnreadable = true;
@@ -204,7 +239,10 @@ void MainWindow::startUp()
     int index = FindTodaysDuty(*m_dutyList, todayKey(), m_settings.ExactDateOnly);
     if (index >= 0) {
         if (index > kDutiesKeptBeforeToday) {
-            m_dutyList->removeFirst(index - kDutiesKeptBeforeToday);
+            const int removed = index - kDutiesKeptBeforeToday;
+            statusBar()->showMessage(prunedDutiesText(removed, m_dutyList->key(0), m_dutyList->key(removed - 1)),
+                                     kPrunedNoteMs);
+            m_dutyList->removeFirst(removed);
             index = kDutiesKeptBeforeToday;
             m_listSaved = false;
         }

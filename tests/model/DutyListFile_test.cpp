@@ -161,3 +161,80 @@ TEST(DutyListFile, SavingAnEmptyListGivesAnEmptyFile)
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(QFile(path).size(), 0);
 }
+
+namespace {
+
+// The first `length` bytes of a record of 31.12.2027 whose lines 1 to 3 are
+// "PIERWSZA", "" and "TRZECIA", and line 4 "CZWARTA".
+QByteArray pieceOfADuty(qsizetype length, quint8 ownDuty = 0)
+{
+    DutyRecord duty = makeDuty(2027, 12, 31, "PIERWSZA");
+    duty.OwnDuty = ownDuty;
+    duty.setLine(3, "TRZECIA");
+    duty.setLine(4, "CZWARTA");
+    return encodeDutyRecord(duty).first(length);
+}
+
+struct CutShortCase
+{
+    const char *name;
+    QByteArray piece;
+    bool hasDate;
+    int wholeLines;
+};
+
+} // namespace
+
+// What a short piece at a file's end still gives of its duty: the date only
+// when its twelve bytes are there and make a date; a line only when its
+// length byte and all of its text are.
+TEST(DutyListFile, CutShortPieceGivesItsDateAndItsWholeLines)
+{
+    // Line k's length byte is at 13 + 21 (k - 1): line 1's text ends at 22,
+    // line 2 (empty) at 35, line 3's at 63.
+    const CutShortCase cases[] = {
+        {"ten bytes", pieceOfADuty(10), false, 0},
+        {"the date only", pieceOfADuty(12), true, 0},
+        {"the own-duty byte", pieceOfADuty(13, 1), true, 0},
+        {"line 1 cut in its text", pieceOfADuty(21), true, 0},
+        {"line 1 whole", pieceOfADuty(22), true, 1},
+        {"line 2, empty, whole", pieceOfADuty(35), true, 2},
+        {"line 3 cut", pieceOfADuty(62), true, 2},
+        {"line 3 whole", pieceOfADuty(63), true, 3},
+        {"the last byte missing", pieceOfADuty(DutyRecordSize - 1), true, 16},
+        {"not a date", QByteArray("\x20\0\0\0\x0d\0\0\0\xeb\x07\0\0PIERWSZA", 20), false, 0},
+        {"text, not a record", QByteArray(30, 'x'), false, 0},
+    };
+    for (const CutShortCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CutShortDuty duty = readCutShortDuty(c.piece);
+        EXPECT_EQ(duty.hasDate, c.hasDate);
+        EXPECT_EQ(duty.wholeLines, c.wholeLines);
+        if (!c.hasDate)
+            continue;
+        EXPECT_EQ(duty.record.Year, 2027);
+        EXPECT_EQ(duty.record.Month, 12);
+        EXPECT_EQ(duty.record.Day, 31);
+        EXPECT_EQ(duty.record.OwnDuty, c.piece.size() > 12 ? c.piece.at(12) : 0);
+        const QByteArray expected[] = {"PIERWSZA", "", "TRZECIA", "CZWARTA"};
+        for (int k = 1; k <= DutyLineCount; ++k)
+            EXPECT_EQ(duty.record.line(k), k <= c.wholeLines && k <= 4 ? expected[k - 1] : QByteArray())
+                << "line " << k;
+    }
+}
+
+// The loader hands over the short piece, also when it comes after many
+// blocks of whole records.
+TEST(DutyListFile, LoadGivesTheCutShortPiece)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 2050; ++i)
+        bytes += encodeDutyRecord(makeDuty(2027, 1, 1 + i % 28));
+    FixtureDir dir;
+    std::vector<DutyRecord> records;
+    QByteArray piece;
+    const FileResult result = loadDutyList(dir.write("lista.dyz", bytes + pieceOfADuty(40)), records, &piece);
+    EXPECT_TRUE(result.incomplete);
+    EXPECT_EQ(records.size(), 2050u);
+    EXPECT_EQ(piece, pieceOfADuty(40));
+}

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 
@@ -117,6 +118,10 @@ private slots:
     void damagedDutyFileIsKeptAsideAndTheWorkGoesOn();
     void earlierCopyOfADamagedListIsNotOverwritten();
     void damagedDutyFileThatCannotBeCopiedIsNeverOverwritten();
+    void cutShortListStartedThreeTimesIsCopiedAsideOnce();
+    void cutShortDutyIsNamedAndItsWholeLinesKept_data();
+    void cutShortDutyIsNamedAndItsWholeLinesKept();
+    void statusBarTellsWhichPastDutiesWereDropped();
     void failedSaveKeepsTheWindowOpen();
 };
 
@@ -472,8 +477,8 @@ QString keptAsideMessage(const Program &program, const QString &copy)
 } // namespace
 
 // A duty list cut short is copied aside whole, and from then on the list is
-// an ordinary one: no question at closing without a change, and a duty
-// added afterwards is saved with the whole duties read.
+// an ordinary one that has changed: a duty added afterwards is saved with
+// the whole duties read, and closing after the save asks nothing.
 void TestStartup::damagedDutyFileIsKeptAsideAndTheWorkGoesOn()
 {
     Program program;
@@ -484,7 +489,7 @@ void TestStartup::damagedDutyFileIsKeptAsideAndTheWorkGoesOn()
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{keptAsideMessage(program, "lista.dyz.uszkodzony")});
     QCOMPARE(program.read(QStringLiteral("lista.dyz.uszkodzony")), bytes);
     QCOMPARE(keys(window), (QStringList{"2024-01-01", "2024-02-01"}));
-    QVERIFY(window.isListSaved());
+    QVERIFY(!window.isListSaved()); // the next save replaces the damaged file
 
     window.lineSlot(1)->setText(QStringLiteral("NOWA"));
     window.findChild<MaskEdit *>(QStringLiteral("startDateEdit"))->setText(QStringLiteral("2024-03-01"));
@@ -545,8 +550,8 @@ void TestStartup::damagedDutyFileThatCannotBeCopiedIsNeverOverwritten()
     QVERIFY2(errors.size() == 1, qPrintable(errors.join(u'|')));
     QVERIFY2(errors.front().startsWith(QStringLiteral(
                  "Read beyond end of file.\nLista dyżurów (%1) kończy się niepełnym dyżurem. Wczytano 2 "
-                 "pełne dyżury, ale kopii uszkodzonego pliku nie udało się zrobić, więc program nie "
-                 "zapisze listy aż do następnego uruchomienia. ")
+                 "pełne dyżury, niepełny koniec pliku pominięto. Kopii uszkodzonego pliku nie udało "
+                 "się zrobić, więc program nie zapisze listy aż do następnego uruchomienia. ")
                                                   .arg(QDir::toNativeSeparators(
                                                       program.path(QStringLiteral("lista.dyz"))))),
              qPrintable(errors.front()));
@@ -569,6 +574,125 @@ void TestStartup::damagedDutyFileThatCannotBeCopiedIsNeverOverwritten()
     QVERIFY(program.close());
     QCOMPARE(program.read(QStringLiteral("lista.dyz")), bytes);
 #endif
+}
+
+// Closing after the copy asks the usual question; "Tak" saves the whole
+// duties, so the next starts find a whole list: one copy, one message.
+void TestStartup::cutShortListStartedThreeTimesIsCopiedAsideOnce()
+{
+    Program program;
+    const QByteArray bytes = damagedDutyFile();
+    program.writeFile(QStringLiteral("lista.dyz"), bytes);
+    program.start();
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{keptAsideMessage(program, "lista.dyz.uszkodzony")});
+    bool asked = false;
+    GuiTest::answerNextModal([&asked](QWidget *modal) {
+        asked = true;
+        GuiTest::click(modal, QStringLiteral("yesButton"));
+    });
+    QVERIFY(program.close());
+    QVERIFY(asked);
+
+    for (int start = 2; start <= 3; ++start) {
+        MainWindow &window = program.start();
+        QCOMPARE(GuiTest::closeErrorBoxes(), QStringList());
+        QCOMPARE(keys(window), (QStringList{"2024-01-01", "2024-02-01"}));
+        QVERIFY(window.isListSaved());
+        QVERIFY(program.close()); // nothing changed: no question
+    }
+    QCOMPARE(QDir(program.path(QString())).entryList({QStringLiteral("lista.dyz*")}, QDir::Files),
+             (QStringList{"lista.dyz", "lista.dyz.uszkodzony"}));
+    QCOMPARE(program.read(QStringLiteral("lista.dyz.uszkodzony")), bytes);
+    QCOMPARE(program.read(QStringLiteral("lista.dyz")).size(), 2 * DutyRecordSize);
+}
+
+void TestStartup::cutShortDutyIsNamedAndItsWholeLinesKept_data()
+{
+    QTest::addColumn<int>("pieceLength");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QStringList>("lines"); // of 2027-12-31 in the list; none: not kept
+
+    // The piece is the start of a duty of 31.12.2027 whose lines are
+    // "PIERWSZA", "DRUGA", "TRZECIA": line k's length byte is at
+    // 13 + 21 (k - 1), line 2's text ends at 40, line 3's at 63.
+    QTest::newRow("no whole date") << 11 << QStringLiteral("niepełny koniec pliku pominięto.") << QStringList();
+    QTest::newRow("a date, no whole line")
+        << 20
+        << QStringLiteral("niepełny ostatni dyżur z dnia 31.12.2027 pominięto (nie ma w nim żadnego całego "
+                          "wiersza).")
+        << QStringList();
+    QTest::newRow("a date and two whole lines")
+        << 62
+        << QStringLiteral("niepełny ostatni dyżur z dnia 31.12.2027 zachowano na liście z uratowanymi "
+                          "wierszami 1–2 (pozostałe wiersze są puste); sprawdź go przed zapisaniem listy.")
+        << QStringList{"PIERWSZA", "DRUGA", ""};
+}
+
+// The message names the duty the piece at the end began, and a duty with
+// whole lines is kept with them; the user decides by saving or not.
+void TestStartup::cutShortDutyIsNamedAndItsWholeLinesKept()
+{
+    QFETCH(int, pieceLength);
+    QFETCH(QString, told);
+    QFETCH(QStringList, lines);
+    DutyRecord last = makeDuty(2027, 12, 31, "PIERWSZA");
+    last.setLine(2, "DRUGA");
+    last.setLine(3, "TRZECIA");
+    Program program;
+    program.writeFile(QStringLiteral("lista.dyz"),
+                      dutyFileOf({makeDuty(2024, 2, 1, "A"), makeDuty(2024, 1, 1, "B")})
+                          + encodeDutyRecord(last).first(pieceLength));
+    MainWindow &window = program.start();
+
+    const QStringList errors = GuiTest::closeErrorBoxes();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(QStringLiteral("Wczytano 2 pełne dyżury, ") + told + u' '),
+             qPrintable(errors.front()));
+    QStringList expectedKeys{"2024-01-01", "2024-02-01"};
+    if (!lines.isEmpty())
+        expectedKeys << QStringLiteral("2027-12-31");
+    QCOMPARE(keys(window), expectedKeys);
+    QVERIFY(!window.isListSaved());
+    if (!lines.isEmpty()) {
+        window.findChild<ListBox *>(QStringLiteral("dutyList"))->setItemIndex(2);
+        window.showSelectedDuty();
+        for (int k = 1; k <= lines.size(); ++k)
+            QCOMPARE(window.lineSlot(k)->text(), lines.at(k - 1));
+    }
+
+    answerWith(QStringLiteral("yesButton")); // "Tak": the list as shown
+    QVERIFY(program.close());
+    std::vector<DutyRecord> saved;
+    QVERIFY(loadDutyList(program.path(QStringLiteral("lista.dyz")), saved).ok());
+    QCOMPARE(int(saved.size()), int(expectedKeys.size()));
+    if (!lines.isEmpty()) {
+        QCOMPARE(saved.back().Year, 2027);
+        QCOMPARE(saved.back().line(2), QByteArray("DRUGA"));
+        QCOMPARE(saved.back().line(3), QByteArray());
+    }
+}
+
+// Start-up drops duties long past from the list; the status bar says how
+// many and which, since the question at closing comes with no change seen.
+void TestStartup::statusBarTellsWhichPastDutiesWereDropped()
+{
+    Program program;
+    program.writeIni("[dyzur]\r\nzgodny=0\r\n"); // a duty holds from its date on
+    std::vector<DutyRecord> duties;
+    for (int day = 1; day <= 14; ++day) // today, 2024-02-15, is after them all
+        duties.push_back(makeDuty(2024, 2, day, "DYZUR"));
+    program.writeDuties(duties);
+    MainWindow &window = program.start();
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Z listy usunięto 3 dawne dyżury (od 2024-02-01 do 2024-02-03); zapisanie listy "
+                            "usunie je także z pliku."));
+    QCOMPARE(keys(window).front(), QStringLiteral("2024-02-04"));
+    QVERIFY(!window.isListSaved());
+
+    Program untouched;
+    untouched.writeIni("[dyzur]\r\nzgodny=0\r\n");
+    untouched.writeDuties(threeDuties());
+    QCOMPARE(untouched.start().statusBar()->currentMessage(), QString());
 }
 
 void TestStartup::failedSaveKeepsTheWindowOpen()
