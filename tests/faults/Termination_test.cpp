@@ -85,6 +85,41 @@ TEST_P(Termination, SavesWhatTheUserEnteredAndEndsCleanly)
     EXPECT_TRUE(ini.contains("minuta=0")) << ini.toStdString();
 }
 
+// A duty list cut short, copied aside at start-up, is saved when the system
+// ends the program as closing with "Tak" saves it: the next start finds a
+// whole list and makes no second copy.
+TEST(TerminationAfterACutShortList, SavesTheListSoThatItIsCopiedAsideOnce)
+{
+    FixtureDir dir;
+    ASSERT_TRUE(dir.isValid());
+    dir.write(QStringLiteral("apteka.ini"), "[wyswietlacz]\r\nport=0\r\n[dyzur]\r\nczasowo=2\r\n");
+    const DutyRecord last = makeDuty(2027, 12, 31, "OSTATNI");
+    const QByteArray damaged = dutyFileOf({makeDuty(2027, 1, 1, "A"), makeDuty(2027, 2, 1, "B")})
+                               + encodeDutyRecord(last).first(40); // the date and line 1 whole
+    dir.write(QStringLiteral("lista.dyz"), damaged);
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(ORVANTA_IN_FOLDER), {dir.path()});
+    ASSERT_TRUE(program.waitForStarted());
+    const QDeadlineTimer deadline(30000);
+    while (!dir.read(QStringLiteral("apteka.ini")).contains("tryb=")) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the program did not start up";
+        ASSERT_EQ(program.state(), QProcess::Running);
+        QThread::msleep(20);
+    }
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+
+    EXPECT_EQ(dir.read(QStringLiteral("lista.dyz.uszkodzony")), damaged);
+    std::vector<DutyRecord> saved;
+    ASSERT_TRUE(loadDutyList(dir.filePath(QStringLiteral("lista.dyz")), saved).ok());
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[2].Year, 2027);
+    EXPECT_EQ(saved[2].line(1), QByteArray("OSTATNI"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, Termination,
                          ::testing::Values(SignalCase{SIGTERM, "SIGTERM"},
                                            SignalCase{SIGHUP, "SIGHUP"},
