@@ -83,6 +83,30 @@ QByteArray fileBytes(const QString &path)
     return (opened.error + u'|' + (log.isOpen() ? u'1' : u'0') + u'|' + recorded.error).toUtf8();
 }
 
+// What a log opened in a child process said, and how many rows it listed.
+[[maybe_unused]] QByteArray openAndListIn(const QString &folder)
+{
+    SendLog log;
+    const FileResult opened = log.open(folder, kNow);
+    const FileResult recorded = log.record(aJob());
+    return (opened.error + u'|' + (log.isWritable() ? u'w' : log.isOpen() ? u'r' : u'0') + u'|'
+            + recorded.error + u'|' + QString::number(log.newest(10).size()))
+        .toUtf8();
+}
+
+TEST(SendLogFailures, AFolderInItsPlaceIsNamedAsSuch)
+{
+    FixtureDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dziennik.sqlite")));
+    SendLog log;
+    EXPECT_EQ(log.open(dir.path(), kNow).error.toStdString(),
+              ("W miejscu dziennika wysyłek "
+               + QDir::toNativeSeparators(dir.filePath(QStringLiteral("dziennik.sqlite")))
+               + " jest folder, a nie plik. Program wysyła dalej, ale bez zapisu w dzienniku.")
+                  .toStdString());
+    EXPECT_FALSE(log.isOpen());
+}
+
 TEST(SendLogFailures, AFolderUnderARegularFileIsReportedAndNothingIsMade)
 {
     FixtureDir dir;
@@ -118,7 +142,10 @@ TEST(SendLogFailures, AFolderTheUserMayNotWriteInIsReported)
     EXPECT_TRUE(dir.entries().isEmpty()) << dir.entries().join(u' ').toStdString();
 }
 
-TEST(SendLogFailures, ALogTheUserMayOnlyReadIsReportedAndLeftAsItWas)
+// A log the user may read but not write (nor its folder): its rows are
+// listed, the user hears once that new jobs are not recorded, and the file
+// stays as it was.
+TEST(SendLogFailures, ALogTheUserMayOnlyReadIsListedAndLeftAsItWas)
 {
     FixtureDir dir;
     {
@@ -127,15 +154,23 @@ TEST(SendLogFailures, ALogTheUserMayOnlyReadIsReportedAndLeftAsItWas)
         ASSERT_TRUE(log.record(aJob()).ok());
     }
     const QString path = dir.filePath(QStringLiteral("dziennik.sqlite"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                    | QFile::ReadOther);
     const QByteArray before = fileBytes(path);
     const QStringList entries = dir.entries();
-    const ChildOutcome child = runUnprivileged([&] { return openAndRecordIn(dir.path()); });
+    const ChildOutcome child = runUnprivileged([&] { return openAndListIn(dir.path()); });
     ASSERT_TRUE(child.ran);
     const QStringList said = QString::fromUtf8(child.output).split(u'|');
-    ASSERT_EQ(said.size(), 3);
-    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Nie można otworzyć dziennika wysyłek ") + path))
+    ASSERT_EQ(said.size(), 4) << child.output.constData();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Dziennik wysyłek ") + path
+                                   + QStringLiteral(" można tylko czytać: ")))
         << said[0].toStdString();
-    EXPECT_EQ(said[1], QStringLiteral("0"));
+    EXPECT_TRUE(said[0].endsWith(
+        QStringLiteral("Program wysyła dalej, ale nowych wysyłek w nim nie zapisuje.")))
+        << said[0].toStdString();
+    EXPECT_EQ(said[1], QStringLiteral("r"));
+    EXPECT_EQ(said[2], QString()); // said once, at opening
+    EXPECT_EQ(said[3], QStringLiteral("1"));
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(dir.entries(), entries);
 }

@@ -198,7 +198,8 @@ void TestSendLog::everyKindOfJobLeavesItsRow()
 }
 
 // Each frame that fails shows its error box, and the row keeps every frame
-// as failed with the first line of each box's text.
+// as failed with each box's text, the failure and the Polish advice under it,
+// on one line.
 void TestSendLog::framesOnAMissingPortAreRecordedFailed()
 {
     const QString missing = m_pty->slavePath() + QStringLiteral("-no-such-port");
@@ -213,8 +214,8 @@ void TestSendLog::framesOnAMissingPortAreRecordedFailed()
     const QStringList errors = logged[0].at(3).split(u'\n');
     QCOMPARE(errors.size(), 4);
     for (int n = 0; n < 4; ++n) {
-        QVERIFY2(!errors[n].isEmpty() && boxes[n].section(u'\n', 0, 0).startsWith(errors[n]),
-                 qPrintable(errors[n] + QStringLiteral(" | ") + boxes[n]));
+        QVERIFY2(boxes[n].contains(u'\n'), qPrintable(boxes[n])); // an advice line
+        QCOMPARE(errors[n], QString(boxes[n]).replace(u'\n', u' '));
     }
     QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: 15.02.2024 12:00 — dyżur, "
                                       "4 z 4 linii nie wysłano"));
