@@ -6,6 +6,7 @@
 #include "sending/SendLogCheck.h"
 #include "sending/SendLogFailure.h"
 #include "sending/SendLogSchema.h"
+#include "sending/SendLogTexts.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -34,74 +35,6 @@ QString newConnectionName()
     return QStringLiteral("orvanta-send-log-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-QString goingOnWithout()
-{
-    return QStringLiteral("Program wysyła dalej, ale bez zapisu w dzienniku.");
-}
-
-QString cannotOpen(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Nie można otworzyć dziennika wysyłek %1: %2. ").arg(shown(path), reason)
-        + goingOnWithout();
-}
-
-QString folderInItsPlace(const QString &path)
-{
-    return QStringLiteral("W miejscu dziennika wysyłek %1 jest folder, a nie plik. ").arg(shown(path))
-        + goingOnWithout();
-}
-
-QString onlyReadable(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Dziennik wysyłek %1 można tylko czytać: %2. "
-                          "Program wysyła dalej, ale nowych wysyłek w nim nie zapisuje.")
-        .arg(shown(path), reason);
-}
-
-// SQLite could not write the file, or not make its -wal and -shm files
-// beside it: a file that can still be read is worth showing.
-bool maybeReadOnly(const QSqlError &error)
-{
-    const QString reason = logFailureReason(error);
-    return error.isValid() && !isDamagedLogError(error)
-           && (reason.startsWith(QStringLiteral("plik albo folder jest tylko do odczytu"))
-               || reason.startsWith(QStringLiteral("nie można utworzyć ani otworzyć"))
-               || reason.startsWith(QStringLiteral("brak uprawnień")));
-}
-
-QString cannotWrite(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Nie można zapisać wysyłki w dzienniku %1: %2. ").arg(shown(path), reason)
-        + goingOnWithout();
-}
-
-QString setAsideNote(const QString &path, const QString &copy)
-{
-    return QStringLiteral("Dziennik wysyłek %1 był uszkodzony: odłożono go jako %2 i założono nowy.")
-        .arg(shown(path), shown(copy));
-}
-
-QString cannotSetAside(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Dziennik wysyłek %1 jest uszkodzony i nie można go odłożyć: %2. ")
-               .arg(shown(path), reason)
-        + goingOnWithout();
-}
-
-QString fromNewerVersion(const QString &path, int version)
-{
-    return QStringLiteral("Dziennik wysyłek %1 pochodzi z nowszej wersji programu (schemat %2) "
-                          "i pozostaje bez zmian. ")
-               .arg(shown(path))
-               .arg(version)
-        + goingOnWithout();
-}
-
 QSqlError insert(const QSqlDatabase &db, const SendRecord &job)
 {
     QSqlQuery query(db);
@@ -122,12 +55,15 @@ std::pair<QString, QString> moveLogAside(const QString &path)
     const QString wal = path + QStringLiteral("-wal");
     if (QFileInfo::exists(wal) && !QFile::rename(wal, aside.asidePath + QStringLiteral("-wal"))
         && !QFile::remove(wal))
-        return {QString(), QStringLiteral("nie można usunąć pliku %1").arg(shown(wal))};
+        return {QString(),
+                QStringLiteral("nie można usunąć pliku %1").arg(QDir::toNativeSeparators(wal))};
     QFile::remove(path + QStringLiteral("-shm"));
     return {aside.asidePath, QString()};
 }
 
 } // namespace
+
+using namespace SendLogTexts;
 
 // How preparing the file ended.
 struct SendLog::Outcome
@@ -184,17 +120,14 @@ FileResult SendLog::open(const QString &folder, const QDateTime &now)
     closeConnection();
     m_path = QDir(folder).filePath(fileName());
     m_openedAt = now;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    db.setConnectOptions(QLatin1String(kConnectOptions));
-    db.setDatabaseName(m_path);
-
+    useForWriting();
     if (QFileInfo(m_path).isDir())
         return FileResult::failure(folderInItsPlace(m_path));
     Outcome outcome = prepare(now);
     QString note;
     if (isDamagedLogError(outcome.error))
         outcome = setAsideAndPrepare(now, note);
-    if (note.isEmpty() && maybeReadOnly(outcome.error) && QFileInfo(m_path).isFile()) {
+    if (note.isEmpty() && mayBeReadOnlyLog(outcome.error) && QFileInfo(m_path).isFile()) {
         closeConnection();
         if (prepareReadOnly()) {
             m_open = true;
@@ -213,6 +146,13 @@ FileResult SendLog::open(const QString &folder, const QDateTime &now)
     m_open = true;
     m_writable = true;
     return note.isEmpty() ? FileResult::success() : FileResult::failure(note);
+}
+
+void SendLog::useForWriting()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.setConnectOptions(QLatin1String(kConnectOptions));
+    db.setDatabaseName(m_path);
 }
 
 bool SendLog::prepareReadOnly()
@@ -287,6 +227,7 @@ SendLog::Outcome SendLog::setAsideAndPrepare(const QDateTime &now, QString &note
     // open cannot be renamed).
     m_check->wait();
     ++m_generation;
+    useForWriting(); // after a log that could only be read, too
     const auto [copy, why] = moveLogAside(m_path);
     if (copy.isEmpty())
         return {{}, 0, cannotSetAside(m_path, why)};

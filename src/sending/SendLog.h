@@ -121,6 +121,8 @@ private:
 
     // Sets the damaged file aside after a read or the check found it.
     void setAsideFoundDamage();
+    // Points the connection at the file, to be opened for reading and writing.
+    void useForWriting();
     // Opens the file for reading only; false when even that fails.
     bool prepareReadOnly();
 

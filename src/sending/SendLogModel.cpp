@@ -59,7 +59,6 @@ void SendLogModel::reload()
     // the list empty with lastError() set.
     setQuery(std::move(query));
     m_log.readFailed(lastError());
-    m_log.readFailed(this->query().lastError());
 }
 
 void SendLogModel::fetchMore(const QModelIndex &parent)

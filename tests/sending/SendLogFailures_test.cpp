@@ -1,6 +1,7 @@
 // A send log that cannot be opened or written is reported once and the
 // program goes on without it; a damaged file is kept aside and a new log made.
 #include "sending/SendLog.h"
+#include "sending/SendLogModel.h"
 
 #include "support/FixtureDir.h"
 #include "support/SendLogRows.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,7 @@ SendRecord aJob(int frames = 2)
     return job;
 }
 
-// Overwrites with 0xFF every leaf of the index `index` but its first and
+// Overwrites with 0xFF every leaf of the index or table `index` but its first and
 // last (the children of its root between them) in the closed log file
 // `path`. Returns how many pages it spoiled; 0 when the index has no such leaves.
 int spoilMiddleLeaves(const QString &path, const QString &index)
@@ -51,9 +53,10 @@ int spoilMiddleLeaves(const QString &path, const QString &index)
         return 0;
     file.seek(qint64(rootPage - 1) * pageSize);
     const QByteArray page = file.read(pageSize);
-    // An interior index page: type 2, the cell count at 3, the cell pointers
-    // from 12, each cell starting with its left child's page number.
-    if (page.size() != pageSize || page[0] != 2)
+    // An interior page of an index (type 2) or a table (type 5): the cell
+    // count at 3, the cell pointers from 12, each cell starting with its
+    // left child's page number.
+    if (page.size() != pageSize || (page[0] != 2 && page[0] != 5))
         return 0;
     const auto be16 = [&](int at) { return (uchar(page[at]) << 8) | uchar(page[at + 1]); };
     const auto be32 = [&](int at) { return quint32(be16(at)) << 16 | quint32(be16(at + 2)); };
@@ -266,6 +269,58 @@ TEST(SendLogFailures, DamageMetWhileRecordingIsSetAsideAndTheJobKept)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept[0].startedAt, late.startedAt);
 }
+
+// Damage in the middle of the table, which neither opening nor recording
+// reaches: the list of the log window meets it as it reads on. It is said
+// once, and the file is set aside as at opening, with a new log in its place.
+// The full check finds damage no read has met yet, in the background.
+struct FoundDamage
+{
+    const char *what;
+    const char *spoiled;                   // the table or index spoiled
+    void (*find)(SendLog &, SendLogModel &); // what meets the damage
+};
+
+void PrintTo(const FoundDamage &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class DamageFoundLater : public ::testing::TestWithParam<FoundDamage> {};
+
+TEST_P(DamageFoundLater, IsSaidOnceAndTheFileSetAside)
+{
+    FixtureDir dir;
+    ASSERT_TRUE(writeSendLogRows(dir.path(), SendLogRows{kNow.addDays(-30), 2000, 600, 7}));
+    const QString path = dir.filePath(QStringLiteral("dziennik.sqlite"));
+    ASSERT_GT(spoilMiddleLeaves(path, QString::fromLatin1(GetParam().spoiled)), 0);
+    const QByteArray damaged = dir.read(QStringLiteral("dziennik.sqlite"));
+
+    SendLog log;
+    ASSERT_TRUE(log.open(dir.path(), kNow).ok());
+    SendLogModel model(log);
+    QStringList said;
+    QObject::connect(&log, &SendLog::damageHandled,
+                     [&](const FileResult &result) { said.append(result.error); });
+    GetParam().find(log, model);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 20000));
+    QTest::qWait(100);
+    EXPECT_EQ(said, QStringList{setAsideText(path, path + QStringLiteral(".uszkodzony"))});
+    EXPECT_TRUE(log.isWritable());
+    EXPECT_TRUE(dir.read(QStringLiteral("dziennik.sqlite.uszkodzony")) == damaged);
+    EXPECT_EQ(model.rowCount(), 0); // the new log
+    EXPECT_TRUE(log.record(aJob()).ok());
+    EXPECT_EQ(model.rowCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DamageFoundLater, ::testing::Values(
+    FoundDamage{"the list reading on", "sends", [](SendLog &, SendLogModel &model) {
+        while (model.canFetchMore(QModelIndex()))
+            model.fetchMore(QModelIndex());
+    }},
+    FoundDamage{"the full check", "sends_by_start", [](SendLog &log, SendLogModel &) {
+        log.checkIntegrity();
+    }}));
 
 TEST(SendLogFailures, ALogOfANewerVersionIsLeftAsItIs)
 {

@@ -24,10 +24,12 @@
 #include "ui/UpperCaseEdit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -298,6 +300,13 @@ void TestSendLog::damagedLogIsKeptAsideAndANewOneMade()
     m_program->writeFile(SendLog::fileName(), garbage);
     MainWindow &window = start(at("2024-02-15 12:00:00"), "2024-02-15");
 
+    // A note, not an error: nothing has failed.
+    QList<QMessageBox *> notes;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            notes.append(box);
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes[0]->icon(), QMessageBox::Information);
     const QStringList boxes = GuiTest::closeErrorBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].contains(QStringLiteral("uszkodzony")), qPrintable(boxes[0]));
@@ -320,8 +329,9 @@ void TestSendLog::logThatCannotBeOpenedIsReportedOnce()
 
     const QStringList boxes = GuiTest::closeErrorBoxes();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].startsWith(QStringLiteral("Nie można otworzyć dziennika wysyłek")),
-             qPrintable(boxes[0]));
+    // The folder is named as such.
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("W miejscu dziennika wysyłek ")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QStringLiteral(" jest folder, a nie plik.")), qPrintable(boxes[0]));
     QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: nieznana (dziennik wysyłek jest niedostępny)"));
 
     QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
