@@ -3,15 +3,20 @@
 #include "model/FileAside.h"
 #include "model/SafeFile.h"
 
+#include "sending/SendLogCheck.h"
 #include "sending/SendLogFailure.h"
 #include "sending/SendLogSchema.h"
+#include "sending/SendLogTexts.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
+
+#include <utility>
 
 namespace {
 
@@ -20,55 +25,14 @@ constexpr char kTimeFormat[] = "yyyy-MM-dd'T'HH:mm:ss";
 // A write that finds the file locked by another program waits this long,
 // then fails instead of holding back the next job.
 constexpr char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=200";
+constexpr char kReadOnlyOptions[] = "QSQLITE_BUSY_TIMEOUT=200;QSQLITE_OPEN_READONLY";
+constexpr char kImmutableOptions[] =
+    "QSQLITE_BUSY_TIMEOUT=200;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI";
 
 QString newConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("orvanta-send-log-%1").arg(counter.fetchAndAddRelaxed(1));
-}
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-QString goingOnWithout()
-{
-    return QStringLiteral("Program wysyła dalej, ale bez zapisu w dzienniku.");
-}
-
-QString cannotOpen(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Nie można otworzyć dziennika wysyłek %1: %2. ").arg(shown(path), reason)
-        + goingOnWithout();
-}
-
-QString cannotWrite(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Nie można zapisać wysyłki w dzienniku %1: %2. ").arg(shown(path), reason)
-        + goingOnWithout();
-}
-
-QString setAsideNote(const QString &path, const QString &copy)
-{
-    return QStringLiteral("Dziennik wysyłek %1 był uszkodzony: odłożono go jako %2 i założono nowy.")
-        .arg(shown(path), shown(copy));
-}
-
-QString cannotSetAside(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Dziennik wysyłek %1 jest uszkodzony i nie można go odłożyć: %2. ")
-               .arg(shown(path), reason)
-        + goingOnWithout();
-}
-
-QString fromNewerVersion(const QString &path, int version)
-{
-    return QStringLiteral("Dziennik wysyłek %1 pochodzi z nowszej wersji programu (schemat %2) "
-                          "i pozostaje bez zmian. ")
-               .arg(shown(path))
-               .arg(version)
-        + goingOnWithout();
 }
 
 QSqlError insert(const QSqlDatabase &db, const SendRecord &job)
@@ -91,12 +55,15 @@ std::pair<QString, QString> moveLogAside(const QString &path)
     const QString wal = path + QStringLiteral("-wal");
     if (QFileInfo::exists(wal) && !QFile::rename(wal, aside.asidePath + QStringLiteral("-wal"))
         && !QFile::remove(wal))
-        return {QString(), QStringLiteral("nie można usunąć pliku %1").arg(shown(wal))};
+        return {QString(),
+                QStringLiteral("nie można usunąć pliku %1").arg(QDir::toNativeSeparators(wal))};
     QFile::remove(path + QStringLiteral("-shm"));
     return {aside.asidePath, QString()};
 }
 
 } // namespace
+
+using namespace SendLogTexts;
 
 // How preparing the file ended.
 struct SendLog::Outcome
@@ -128,13 +95,22 @@ QDateTime SendLog::timeFromText(const QString &text)
 SendLog::SendLog(QObject *parent)
     : QObject(parent)
     , m_connection(newConnectionName())
+    , m_check(new SendLogCheck(this))
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setConnectOptions(QLatin1String(kConnectOptions));
+    connect(m_check, &SendLogCheck::finished, this, [this](bool damaged) {
+        // A result for a file set aside since is stale.
+        if (damaged && m_open && !m_damagePending && m_checkedGeneration == m_generation) {
+            m_damagePending = true;
+            setAsideFoundDamage();
+        }
+    });
 }
 
 SendLog::~SendLog()
 {
+    m_check->wait();
     closeConnection();
     QSqlDatabase::removeDatabase(m_connection);
 }
@@ -143,12 +119,22 @@ FileResult SendLog::open(const QString &folder, const QDateTime &now)
 {
     closeConnection();
     m_path = QDir(folder).filePath(fileName());
-    QSqlDatabase::database(m_connection, false).setDatabaseName(m_path);
-
+    m_openedAt = now;
+    useForWriting();
+    if (QFileInfo(m_path).isDir())
+        return FileResult::failure(folderInItsPlace(m_path));
     Outcome outcome = prepare(now);
     QString note;
     if (isDamagedLogError(outcome.error))
         outcome = setAsideAndPrepare(now, note);
+    if (note.isEmpty() && mayBeReadOnlyLog(outcome.error) && QFileInfo(m_path).isFile()) {
+        closeConnection();
+        if (prepareReadOnly()) {
+            m_open = true;
+            m_writable = false;
+            return FileResult::failure(onlyReadable(m_path, logFailureReason(outcome.error)));
+        }
+    }
     if (!outcome.ok()) {
         closeConnection();
         QString failure = outcome.notSetAside;
@@ -158,12 +144,90 @@ FileResult SendLog::open(const QString &folder, const QDateTime &now)
         return FileResult::failure(note.isEmpty() ? failure : note + u' ' + failure);
     }
     m_open = true;
+    m_writable = true;
     return note.isEmpty() ? FileResult::success() : FileResult::failure(note);
+}
+
+void SendLog::useForWriting()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.setConnectOptions(QLatin1String(kConnectOptions));
+    db.setDatabaseName(m_path);
+}
+
+bool SendLog::prepareReadOnly()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // Read-only, then, in a folder where SQLite cannot make the -shm file a
+    // log in WAL mode needs, as a file nobody writes while it is read (the
+    // one copy of the program is this one, and it does not write it).
+    const QString immutable =
+        QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
+    for (const auto &[options, name] :
+         {std::pair{QLatin1String(kReadOnlyOptions), m_path},
+          std::pair{QLatin1String(kImmutableOptions), immutable}}) {
+        db.setConnectOptions(options);
+        db.setDatabaseName(name);
+        if (!db.open())
+            continue;
+        QSqlQuery query(db);
+        // Only a log this version can read as it stands: nothing is migrated.
+        if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next()
+            && query.value(0).toInt() == kSchemaVersion
+            && query.exec(SendLogSchema::newestEntriesQuery()))
+            return true;
+        query.finish();
+        db.close();
+    }
+    return false;
+}
+
+void SendLog::readFailed(const QSqlError &error) const
+{
+    if (!m_open || m_damagePending || !isDamagedLogError(error))
+        return;
+    m_damagePending = true;
+    auto *self = const_cast<SendLog *>(this);
+    QMetaObject::invokeMethod(self, [self] { self->setAsideFoundDamage(); }, Qt::QueuedConnection);
+}
+
+void SendLog::checkIntegrity()
+{
+    if (m_open && !m_damagePending && m_check->start(m_path))
+        m_checkedGeneration = m_generation;
+}
+
+void SendLog::setAsideFoundDamage()
+{
+    m_damagePending = false;
+    if (!m_open)
+        return;
+    QString note;
+    const Outcome outcome = setAsideAndPrepare(m_openedAt, note);
+    FileResult result;
+    if (outcome.ok()) {
+        m_open = true;
+        m_writable = true;
+        result = FileResult::failure(note);
+    } else {
+        closeConnection();
+        QString failure = outcome.notSetAside;
+        if (failure.isEmpty())
+            failure = cannotOpen(m_path, logFailureReason(outcome.error));
+        result = FileResult::failure(note.isEmpty() ? failure : note + u' ' + failure);
+    }
+    emit changed();
+    emit damageHandled(result);
 }
 
 SendLog::Outcome SendLog::setAsideAndPrepare(const QDateTime &now, QString &note)
 {
     closeConnection();
+    // A check of the damaged file may still read it (on Windows a file held
+    // open cannot be renamed).
+    m_check->wait();
+    ++m_generation;
+    useForWriting(); // after a log that could only be read, too
     const auto [copy, why] = moveLogAside(m_path);
     if (copy.isEmpty())
         return {{}, 0, cannotSetAside(m_path, why)};
@@ -242,7 +306,8 @@ QSqlDatabase SendLog::database() const
 
 FileResult SendLog::record(const SendRecord &job)
 {
-    if (!m_open)
+    // A log that can only be read said so when it was opened.
+    if (!m_open || !m_writable)
         return FileResult::success();
     QSqlError error = insert(database(), job);
     QString note;
@@ -280,6 +345,7 @@ QList<SendRecord> SendLog::newest(int count) const
     if (query.exec())
         while (query.next())
             records.append(SendLogSchema::recordFrom(query));
+    readFailed(query.lastError());
     return records;
 }
 
@@ -295,6 +361,7 @@ std::optional<QDateTime> SendLog::lastStartSince(JobKind kind, const QDate &day)
     query.addBindValue(jobKindKey(kind));
     if (query.exec() && query.next() && !query.value(0).isNull())
         return timeFromText(query.value(0).toString());
+    readFailed(query.lastError());
     return std::nullopt;
 }
 
@@ -309,5 +376,6 @@ std::optional<SendRecord> SendLog::recordById(qint64 id) const
     query.addBindValue(id);
     if (query.exec() && query.next())
         return SendLogSchema::recordFrom(query);
+    readFailed(query.lastError());
     return std::nullopt;
 }

@@ -7,9 +7,12 @@
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <optional>
+
+class SendLogCheck;
 
 // The send log: every transmission job, one row a job, in the SQLite file
 // dziennik.sqlite (table `sends`) beside the settings file.
@@ -19,7 +22,14 @@
 // after a failure that stops the log, isOpen() is false and record() does
 // nothing, so the program goes on sending without it and the user hears of
 // it once. A damaged file is renamed aside (dziennik.sqlite.uszkodzony, then
-// -2, -3 ... never over an existing file) and a new log is made in its place.
+// -2, -3 ... never over an existing file) and a new log is made in its place:
+// when it is opened, when a row is recorded, when a read (of the models on
+// database() too, through readFailed) meets damage, and when the full check
+// of the file (checkIntegrity, on a thread of its own) finds it.
+//
+// A log that can be read but not written (its file or folder read-only) is
+// open for reading: its rows are listed, nothing is recorded, and open()
+// says so once.
 //
 // Each log has a connection of its own (QSqlDatabase by a name no other log
 // in the process uses). Models reading it (SendLogModel) must not outlive it.
@@ -58,7 +68,10 @@ public:
     // on it list nothing.
     void close();
 
+    // Open for reading (the rows can be listed).
     bool isOpen() const;
+    // Open and taking rows; false for a log that can only be read.
+    bool isWritable() const { return m_open && m_writable; }
     QString filePath() const { return m_path; }
 
     // The connection models read through; invalid when the log is not open.
@@ -82,14 +95,36 @@ public:
     // The row `id` with its lines and errors in full.
     std::optional<SendRecord> recordById(qint64 id) const;
 
+    // A read through database() failed with `error`. When it met a damaged
+    // file, the file is set aside and a new log made, once, from the event
+    // loop (so never under the reader's feet); damageHandled tells how it went.
+    void readFailed(const QSqlError &error) const;
+
+    // Starts the full check of the file on a thread of its own (see
+    // SendLogCheck); a file found damaged is handled as by readFailed.
+    // Nothing when the log is not open or a check runs.
+    void checkIntegrity();
+
 signals:
     // A row was recorded, the log was closed, or the file changed under the
     // connection (a damaged file set aside): models built on database() read
     // again.
     void changed();
 
+    // Damage was found after open() (by a read or the full check) and the
+    // file set aside: the note that a new log was made (the log still open),
+    // or why the log could not go on (then closed).
+    void damageHandled(const FileResult &result);
+
 private:
     struct Outcome;
+
+    // Sets the damaged file aside after a read or the check found it.
+    void setAsideFoundDamage();
+    // Points the connection at the file, to be opened for reading and writing.
+    void useForWriting();
+    // Opens the file for reading only; false when even that fails.
+    bool prepareReadOnly();
 
     // Opens the file, reads its version, sets WAL, migrates and prunes.
     Outcome prepare(const QDateTime &now);
@@ -101,4 +136,12 @@ private:
     QString m_connection;
     QString m_path;
     bool m_open = false;
+    bool m_writable = false;
+    mutable bool m_damagePending = false;
+    // Counts the files the connection has had; a check's result for an
+    // earlier one is stale.
+    int m_generation = 0;
+    int m_checkedGeneration = -1; // the file the running check reads
+    QDateTime m_openedAt;
+    SendLogCheck *m_check;
 };

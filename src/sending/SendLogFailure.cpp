@@ -59,6 +59,12 @@ bool isDamagedLogError(const QSqlError &error)
     return code == Corrupt || code == NotADatabase;
 }
 
+bool mayBeReadOnlyLog(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == ReadOnly || code == CantOpen || code == Perm || code == Auth;
+}
+
 QString logFailureReason(const QSqlError &error)
 {
     QString systemText = error.databaseText();

@@ -58,6 +58,15 @@ void SendLogModel::reload()
     // An active query is listed from its first rows on; a failed one leaves
     // the list empty with lastError() set.
     setQuery(std::move(query));
+    m_log.readFailed(lastError());
+}
+
+void SendLogModel::fetchMore(const QModelIndex &parent)
+{
+    QSqlQueryModel::fetchMore(parent);
+    // A page met further down the table may be damaged: the rows stop there
+    // with the error on the query.
+    m_log.readFailed(query().lastError());
 }
 
 QVariant SendLogModel::stored(int row, int column) const

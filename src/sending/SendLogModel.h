@@ -34,6 +34,10 @@ public:
     // id 0 for a row outside the list.
     SendRecord recordAt(int row) const;
 
+    // Fetches the next rows; a read that meets a damaged file is handed to
+    // the log (SendLog::readFailed).
+    void fetchMore(const QModelIndex &parent = QModelIndex()) override;
+
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,

@@ -15,6 +15,21 @@ QString notSentMessage()
     return QStringLiteral("Wysyłanie przerwane: program został zamknięty");
 }
 
+// An error box's text on one line: the failure, then the advice under it,
+// each a sentence. A failure without advice stays as it is.
+QString failureLine(const QString &boxText)
+{
+    QStringList sentences = boxText.split(u'\n', Qt::SkipEmptyParts);
+    if (sentences.size() <= 1)
+        return boxText.trimmed();
+    for (QString &sentence : sentences) {
+        sentence = sentence.trimmed();
+        if (!sentence.endsWith(u'.'))
+            sentence += u'.';
+    }
+    return sentences.join(u' ');
+}
+
 } // namespace
 
 JobKind jobKindOf(SendKind kind, bool dataHeader, bool simulated)
@@ -40,9 +55,10 @@ SendRecord recordOf(const EndedJob &job)
     record.finishedAt = job.finishedAt;
     record.frames = job.frames;
     record.lines = sentLines(job.lines, job.frames, job.boardKind);
-    // An error box's first line is the failure; the lines after it advise.
+    // An error box's first line is the failure; the lines after it advise,
+    // in Polish, what to do: the log keeps both.
     for (const QString &failure : job.failures)
-        record.errors.append(failure.section(u'\n', 0, 0));
+        record.errors.append(failureLine(failure));
     for (int n = 0; n < job.framesNotSent; ++n)
         record.errors.append(notSentMessage());
     record.failedFrames = std::min(int(record.errors.size()), job.frames);
@@ -68,7 +84,8 @@ FileResult SendLogRecorder::record(const EndedJob &job)
 QString SendLogRecorder::statusText(const Settings &settings, bool autoSentThisRun,
                                     const QDateTime &now) const
 {
-    const bool open = m_log.isOpen();
+    // A log that can only be read misses this run's jobs.
+    const bool open = m_log.isWritable();
     const std::optional<LastSend> last = lastSendOf(open ? m_log.newest(kRunJobsKept) : m_runJobs);
     const std::optional<QDateTime> lastDaily =
         open ? m_log.lastStartSince(JobKind::Daily, now.date()) : m_lastDailyStart;

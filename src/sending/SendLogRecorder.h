@@ -26,10 +26,12 @@ struct EndedJob
     BoardLines lines;     // the job's lines as the frames carried them
     quint8 boardKind = 0; // BoardKind while the job ran
     // The texts of the frames' failures as the window showed them, one a
-    // failed frame; only their first lines go into the log.
+    // failed frame: the failure, then the advice on the lines under it. The
+    // log keeps each on one line, every line of it a sentence.
     QStringList failures;
     // Frames the job never sent because the program was ended in the middle
-    // of it (shutdown, log-out); counted as failed.
+    // of it (shutdown, log-out), the frame then on the line included: a frame
+    // is sent only once its write reported success. Counted as failed.
     int framesNotSent = 0;
 };
 
@@ -38,8 +40,9 @@ struct EndedJob
 // by the simulation's tick is the simulation's, not "Wyświetl dyżur".
 JobKind jobKindOf(SendKind kind, bool dataHeader, bool simulated);
 
-// The log's row of an ended job: its lines by sentLines(), its failures and
-// the frames not sent as failed frames with their messages.
+// The log's row of an ended job: its lines by sentLines(), its failures (each
+// with its advice, on one line) and the frames not sent as failed frames with
+// their messages.
 SendRecord recordOf(const EndedJob &job);
 
 // The send log as the running program keeps it: the log file and the last

@@ -7,6 +7,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 Transmission::Transmission(BoardPort &port, const Clock &clock, SettingsSource settings,
@@ -26,6 +27,7 @@ bool Transmission::start(int paceMs)
 {
     if (isRunning())
         return false;
+    m_framesReported = 0;
     m_paceTimer->start(m_clock.timerInterval(paceMs));
     return true;
 }
@@ -33,6 +35,11 @@ bool Transmission::start(int paceMs)
 bool Transmission::isRunning() const
 {
     return m_paceTimer->isActive() || m_frameOnLine;
+}
+
+int Transmission::framesNotReported() const
+{
+    return std::max(0, int(m_job.lineCount) - m_framesReported);
 }
 
 void Transmission::sendNextFrame()
@@ -68,6 +75,7 @@ void Transmission::onFrameWritten(const PortError &error)
     if (!m_frameOnLine)
         return;
     m_frameOnLine = false;
+    ++m_framesReported;
     const bool tickWaiting = std::exchange(m_tickWaiting, false);
     if (!error.ok())
         emit frameFailed(error.message, portAdvice(error.problem, m_deviceOnLine));

@@ -50,6 +50,13 @@ public:
     // From start() to the end of the tick that finishes the job.
     bool isRunning() const;
 
+    // Frames of the job whose write has reported neither success nor
+    // failure: those still to go and the one on the line. A frame counts as
+    // sent only once its write reported success, so these are the frames a
+    // job ended in the middle (the program closed) did not send. 0 once the
+    // job has finished.
+    int framesNotReported() const;
+
 public slots:
     // One tick: finishes the job when nextLine is past lineCount, else sends
     // frame nextLine and moves nextLine on before the port is touched, so a
@@ -75,6 +82,7 @@ private:
     SendJob m_job;
     QTimer *m_paceTimer;
     bool m_frameOnLine = false;
+    int m_framesReported = 0; // of this job: written or failed
     QString m_deviceOnLine; // where the frame on the line goes
     bool m_tickWaiting = false;
 };

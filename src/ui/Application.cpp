@@ -14,15 +14,16 @@ namespace {
 
 constexpr int kAlreadyRunningExitCode = 3;
 
-// A second copy on this computer: says so (in a box, and on the standard
-// error output for a start from a terminal) and gives the exit code. Nothing
+// A second copy on this computer: says so (in a box with the information
+// icon, since nothing has failed, and on the standard error output for a
+// start from a terminal) and gives the exit code. Nothing
 // has been read or written, and the port has not been touched.
 int reportAlreadyRunning(TerminationSignals &termination)
 {
     const QString message = QStringLiteral("Program Orvanta jest już uruchomiony na tym komputerze.");
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orvanta"), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Orvanta"), message, QMessageBox::Ok);
     // The system ending the program answers the box too.
     QObject::connect(&termination, &TerminationSignals::received, &box, &QMessageBox::reject);
     box.exec();

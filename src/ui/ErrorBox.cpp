@@ -12,13 +12,27 @@ QString withFullStop(const QString &message)
     return lines.join(u'\n');
 }
 
-QMessageBox *showErrorBox(QWidget *parent, const QString &message)
+namespace {
+
+QMessageBox *showBox(QMessageBox::Icon icon, QWidget *parent, const QString &message)
 {
-    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Orvanta"),
+    auto *box = new QMessageBox(icon, QStringLiteral("Orvanta"),
                                 withFullStop(message), QMessageBox::Ok, parent);
     box->setObjectName(QLatin1String(kErrorBoxName));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
     return box;
+}
+
+} // namespace
+
+QMessageBox *showErrorBox(QWidget *parent, const QString &message)
+{
+    return showBox(QMessageBox::Critical, parent, message);
+}
+
+QMessageBox *showNoteBox(QWidget *parent, const QString &message)
+{
+    return showBox(QMessageBox::Information, parent, message);
 }

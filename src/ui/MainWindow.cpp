@@ -111,11 +111,21 @@ MainWindow::~MainWindow()
 
 void MainWindow::showError(const QString &message)
 {
+    showBox(message, false);
+}
+
+void MainWindow::showNote(const QString &message)
+{
+    showBox(message, true);
+}
+
+void MainWindow::showBox(const QString &message, bool note)
+{
     if (m_terminating) {
         qCritical().noquote() << message;
         return;
     }
-    QMessageBox *box = showErrorBox(this, message);
+    QMessageBox *box = note ? showNoteBox(this, message) : showErrorBox(this, message);
     // At shutdown the program ends right after: wait until the box is read.
     if (m_destroyed)
         box->exec();

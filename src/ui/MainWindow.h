@@ -230,12 +230,15 @@ public:
     // wait for the user (timers and a running job go on), except during
     // shutdown, when the program would otherwise end before it is read.
     void showError(const QString &message);
+    // The same for a note, with the information icon (see ErrorBox.h).
+    void showNote(const QString &message);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void showBox(const QString &message, bool note);
     void setUpMenu();
     void setUpPictures();
     // Connects the controls to their handlers, one group per concern.

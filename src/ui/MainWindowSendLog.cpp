@@ -35,9 +35,9 @@ void MainWindow::recordJob(SendKind kind, bool dataHeader, const QDateTime &star
     ended.frames = job.lineCount;
     ended.lines = job.lines;
     ended.boardKind = m_settings.BoardKind;
-    // The system ended the program in the middle of the job: the frames from
-    // the next one on never went out.
+    // The system ended the program in the middle of the job: the frame on
+    // the line and those after it count as not sent.
     if (m_transmission->isRunning())
-        ended.framesNotSent = qMax(0, int(job.lineCount) - (int(job.nextLine) - 1));
+        ended.framesNotSent = m_transmission->framesNotReported();
     m_sendLog->recordJob(std::move(ended));
 }

@@ -34,7 +34,9 @@ SendLogKeeper::SendLogKeeper(MainWindow &window)
     window.statusBar()->addWidget(m_statusLabel, 1);
 
     connect(&window.transmission(), &Transmission::frameFailed, this,
-            [this](const QString &message) { m_failures.append(message); });
+            [this](const QString &message, const QString &advice) {
+                m_failures.append(advice.isEmpty() ? message : message + u'\n' + advice);
+            });
     connect(m_statusTimer, &QTimer::timeout, this, &SendLogKeeper::updateStatus);
     m_statusTimer->startEvery(kStatusEveryMs);
     window.installEventFilter(this);
@@ -56,8 +58,11 @@ void SendLogKeeper::openLog()
     m_recorder = std::make_unique<SendLogRecorder>();
     const QString folder = QFileInfo(m_window.files().settingsFile).absolutePath();
     const FileResult opened = m_recorder->open(folder, m_window.clock().now());
-    if (!opened.ok())
-        m_window.showError(opened.text());
+    connect(&m_recorder->log(), &SendLog::damageHandled, this, [this](const FileResult &result) {
+        report(result);
+        updateStatus();
+    });
+    report(opened);
     updateStatus();
 }
 
@@ -65,20 +70,40 @@ void SendLogKeeper::recordJob(EndedJob job)
 {
     openLog();
     job.failures = std::exchange(m_failures, {});
-    const FileResult recorded = m_recorder->record(job);
-    if (!recorded.ok())
-        m_window.showError(recorded.text());
+    report(m_recorder->record(job));
     updateStatus();
+}
+
+void SendLogKeeper::report(const FileResult &result)
+{
+    if (result.ok())
+        return;
+    // A text that comes while the log is still open only tells of a damaged
+    // file set aside and a new one made: nothing failed.
+    if (m_recorder->log().isOpen() && m_recorder->log().isWritable())
+        m_window.showNote(result.text());
+    else
+        m_window.showError(result.text());
 }
 
 void SendLogKeeper::updateStatus()
 {
     if (!m_recorder)
         return;
+    checkLogOnceADay();
     const QString text = m_recorder->statusText(m_window.settings(), m_window.dailySend().sentThisRun(),
                                                m_window.clock().now());
     m_statusLabel->setText(text);
     m_statusLabel->setToolTip(text);
+}
+
+void SendLogKeeper::checkLogOnceADay()
+{
+    const QDate today = m_window.clock().now().date();
+    if (m_checkedOn == today || !m_recorder->log().isOpen())
+        return;
+    m_checkedOn = today;
+    m_recorder->log().checkIntegrity();
 }
 
 void SendLogKeeper::showLogWindow()

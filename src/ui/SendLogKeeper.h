@@ -2,6 +2,7 @@
 
 #include "sending/SendLogRecorder.h"
 
+#include <QDate>
 #include <QObject>
 #include <QStringList>
 
@@ -21,7 +22,9 @@ class SendLogWindow;
 //
 // Sending never waits for the log and never stops for it: a log that cannot
 // be opened or written is reported once in an error box and the window goes
-// on without it.
+// on without it. A damaged log set aside and made anew is told in a note:
+// damage met on opening, recording or reading, or found by the full check of
+// the file that runs in the background once a day.
 class SendLogKeeper : public QObject
 {
     Q_OBJECT
@@ -52,6 +55,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shows what the log said: a note when the log goes on, else an error.
+    void report(const FileResult &result);
+    // Starts the full check of the log file in the background (SendLogCheck)
+    // the first time the status is shown on a day.
+    void checkLogOnceADay();
+
     MainWindow &m_window;
     // Made when the log is opened: making it loads Qt's SQLite driver.
     std::unique_ptr<SendLogRecorder> m_recorder;
@@ -59,6 +68,7 @@ private:
     ProgramTimer *m_statusTimer;
     // The failures of the job that is running, one text a frame.
     QStringList m_failures;
+    QDate m_checkedOn; // the day the log file was last checked in full
     // Declared after the recorder, so that the window and its model go
     // before the log they read.
     std::unique_ptr<SendLogWindow> m_logWindow;

@@ -6,6 +6,7 @@
 #include "ui_SendLogWindow.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 
 namespace {
@@ -61,6 +62,7 @@ SendLogWindow::SendLogWindow(SendLog &log, const QDate &today, QWidget *parent)
         showAvailability();
     });
     connect(ui->closeButton, &QAbstractButton::clicked, this, &QWidget::close);
+    ui->dateRangeLabel->hide();
     showAvailability();
 }
 
@@ -76,6 +78,25 @@ void SendLogWindow::setToday(const QDate &today)
     ui->toDateEdit->setDate(today);
 }
 
+void SendLogWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || !parentWidget())
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+    move(frame.topLeft());
+}
+
+void SendLogWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void SendLogWindow::applyFilter()
 {
     SendLogFilter filter;
@@ -84,6 +105,10 @@ void SendLogWindow::applyFilter()
         filter.from = ui->fromDateEdit->date();
         filter.to = ui->toDateEdit->date();
     }
+    // No day lies between them: said instead of an empty table.
+    const bool backwards = filter.from.isValid() && filter.to.isValid() && filter.from > filter.to;
+    ui->sendLogTable->setVisible(!backwards);
+    ui->dateRangeLabel->setVisible(backwards);
     if (filter != m_model->filter())
         m_model->setFilter(filter);
 }
@@ -98,4 +123,5 @@ void SendLogWindow::showRow(int row)
 void SendLogWindow::showAvailability()
 {
     ui->unavailableLabel->setVisible(!m_log.isOpen());
+    ui->readOnlyLabel->setVisible(m_log.isOpen() && !m_log.isWritable());
 }

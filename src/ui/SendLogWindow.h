@@ -20,7 +20,11 @@ class SendLogWindow;
 // with failures; "tylko dni od … do …" (dateRangeCheck, fromDateEdit,
 // toDateEdit, DD.MM.RRRR) only the jobs of those days. The table follows the
 // log as jobs are recorded; a log that cannot be used is said so
-// (unavailableLabel). It never changes the log.
+// (unavailableLabel), one that can only be read is listed and said so
+// (readOnlyLabel), and a range whose "od" lies after its "do" is said so
+// (dateRangeLabel) in the table's place. It never changes the log.
+//
+// It opens centred on the window it belongs to, and Esc closes it.
 class SendLogWindow : public QWidget
 {
     Q_OBJECT
@@ -37,6 +41,10 @@ public:
     // switched the range on: a window opened again on a later day starts
     // from that day.
     void setToday(const QDate &today);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyFilter();

@@ -1,7 +1,5 @@
 #include "ui/SingleInstance.h"
 
-#include "model/SafeFile.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
@@ -25,25 +23,24 @@ QString serverNameFor(const QString &lockPath)
 SingleInstance::SingleInstance(const QString &folder, QObject *parent)
     : QObject(parent)
     , m_lock(QDir(QDir(folder).absolutePath()).filePath(QStringLiteral("orvanta.lock")))
-    , m_serverName(serverNameFor(m_lock.fileName()))
+    , m_serverName(serverNameFor(m_lock.path()))
 {
-    // Never stale by age: only a lock whose process no longer runs is.
-    m_lock.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Outcome SingleInstance::acquire()
 {
-    if (m_lock.tryLock(0)) {
-        // Whoever of the pharmacy's staff starts the program next must be
-        // able to take over the lock once this copy is gone.
-        shareWithFolderGroup(m_lock.fileName());
+    switch (m_lock.tryLock()) {
+    case ProcessLock::State::Held:
         listen();
         return Outcome::First;
+    case ProcessLock::State::HeldElsewhere:
+        return Outcome::AlreadyRunning;
+    case ProcessLock::State::Failed:
+        break;
     }
-    return m_lock.error() == QLockFile::LockFailedError ? Outcome::AlreadyRunning
-                                                       : Outcome::NoLock;
+    return Outcome::NoLock;
 }
 
 void SingleInstance::listen()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLockFile>
+#include "ui/ProcessLock.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,10 +11,13 @@ class QLocalServer;
 // lists and the settings file (the last writer silently winning) and both
 // drive the one serial line to the board.
 //
-// The first copy holds the lock file orvanta.lock in the settings folder for
-// its whole run and listens for later copies; a later copy finds the lock
-// held, asks the first one to show its window, and ends. A lock left behind
-// by a copy that no longer runs (crashed, killed) is taken over silently.
+// The first copy holds a lock of the operating system on the file
+// orvanta.lock in the settings folder for its whole run (ProcessLock) and
+// listens for later copies; a later copy finds the lock held, asks the first
+// one to show its window, and ends. The system lets go of the lock when the
+// copy ends in any way, so a lock file left behind by a copy that no longer
+// runs (crashed, killed), or brought along with the folder from another
+// computer, is taken over silently: what the file holds decides nothing.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -37,7 +41,7 @@ public:
     // Best effort: false when it could not be reached.
     bool askRunningCopyToShow();
 
-    QString lockPath() const { return m_lock.fileName(); }
+    QString lockPath() const { return m_lock.path(); }
 
 signals:
     // A later copy asked this one to show its window.
@@ -46,7 +50,7 @@ signals:
 private:
     void listen();
 
-    QLockFile m_lock;
+    ProcessLock m_lock;
     QString m_serverName;
     QLocalServer *m_server = nullptr;
 };

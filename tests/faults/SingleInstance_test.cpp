@@ -1,6 +1,7 @@
 // The real program started twice on one computer (one settings folder): the
 // second copy says so, touches no file and no port, and ends with an error
-// status; a lock left by a copy that was killed does not keep the program out.
+// status; a lock left by a copy that was killed, or a lock file brought along
+// with the folder from another computer, does not keep the program out.
 
 #include "support/FixtureDir.h"
 #include "support/Pty.h"
@@ -10,12 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <map>
+#include <ostream>
 #include <tuple>
 
 #include <sys/stat.h>
@@ -151,5 +154,51 @@ TEST_F(SingleCopy, LockOfAKilledCopyIsTakenOver)
     EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next.exitCode(), 0);
 }
+
+// A lock file that no running copy holds, as something other than a copy
+// that just ended left it.
+struct LeftoverLock
+{
+    const char *name;
+    QByteArray content;
+};
+
+void PrintTo(const LeftoverLock &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LeftoverLockFile : public SingleCopy, public ::testing::WithParamInterface<LeftoverLock>
+{
+};
+
+TEST_P(LeftoverLockFile, IsTakenOverSilently)
+{
+    dir.write(QStringLiteral("orvanta.lock"), GetParam().content);
+
+    QProcess program;
+    start(program);
+    waitForLock(program);
+    EXPECT_TRUE(program.readAllStandardError().isEmpty());
+    end(program, SIGTERM);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+// Lock files as a copy writes them: its process id, the program's name, the
+// computer's name and the computer's id, a line each.
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, LeftoverLockFile,
+    ::testing::Values(
+        // A settings folder restored from a backup on a new computer.
+        LeftoverLock{"another computer's",
+                     "4242\norvanta_in_folder\napteka-stary-pc\n"
+                     "0f3c2e7a9b1d4c5e8f6a7b8c9d0e1f2a\n"},
+        // The id of a process that runs, but is not the program.
+        LeftoverLock{"this computer's with a running process",
+                     "1\norvanta_in_folder\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+                         + QSysInfo::machineUniqueId() + "\n"},
+        LeftoverLock{"empty", QByteArray()},
+        LeftoverLock{"not a lock file", QByteArray("\x00\xff garbage", 10)}));
 
 } // namespace

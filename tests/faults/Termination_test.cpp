@@ -7,6 +7,8 @@
 #include "model/PharmacyListFile.h"
 #include "support/FixtureDir.h"
 #include "support/FixtureDuty.h"
+#include "support/Pty.h"
+#include "support/SendLogRows.h"
 
 #include <QDate>
 #include <QDeadlineTimer>
@@ -124,5 +126,53 @@ INSTANTIATE_TEST_SUITE_P(Signals, Termination,
                          ::testing::Values(SignalCase{SIGTERM, "SIGTERM"},
                                            SignalCase{SIGHUP, "SIGHUP"},
                                            SignalCase{SIGINT, "SIGINT"}));
+
+// Ended while a frame is on a line that takes nothing more (the board stopped
+// taking data): the log counts that frame, and those after it, as not sent.
+// A frame is sent only once its write reported success.
+TEST(TerminationDuringAFrame, FrameOnTheLineIsNotCountedSent)
+{
+    FixtureDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Pty board;
+    ASSERT_TRUE(board.isValid());
+    ASSERT_GT(board.fill(), 0);
+    // The daily send after start-up (czasowo=0), not yet made today, of a
+    // duty of two pharmacies of two lines: four frames a pass.
+    dir.write(QStringLiteral("apteka.ini"),
+              "[apteki]\r\ntryb=2\r\nilosc=2\r\n[wyswietlacz]\r\nurzadzenie="
+                  + board.slavePath().toLocal8Bit()
+                  + "\r\n[dyzur]\r\nczasowo=0\r\nzgodny=0\r\nostatni=2000-01-01\r\n");
+    const QDate today = QDate::currentDate();
+    DutyRecord duty = makeDuty(today.year(), today.month(), today.day());
+    for (int k = 1; k <= 4; ++k)
+        duty.setLine(k, "APTEKA " + QByteArray::number(k));
+    dir.write(QStringLiteral("lista.dyz"), encodeDutyRecord(duty));
+    dir.write(QStringLiteral("lista.apt"), "APTEKA\r\n");
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(ORVANTA_IN_FOLDER), {dir.path()});
+    ASSERT_TRUE(program.waitForStarted());
+    // Every frame opens the port: the second open is frame 2 going out. The
+    // first frame waits out its write time-out (under 4 s) and fails.
+    const QDeadlineTimer deadline(60000);
+    while (board.slaveOpens() < 2) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the second frame did not start";
+        ASSERT_EQ(program.state(), QProcess::Running);
+        QThread::msleep(20);
+    }
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const QList<QStringList> rows = queryLogFile(
+        dir.path(), QStringLiteral("SELECT kind, frames, failed_frames, errors FROM sends ORDER BY id"));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0].mid(0, 3), (QStringList{"daily-init", "4", "4"}));
+    const QStringList errors = rows[0].value(3).split(u'\n');
+    EXPECT_EQ(errors.count(QStringLiteral("Wysyłanie przerwane: program został zamknięty")), 3)
+        << rows[0].value(3).toStdString();
+}
 
 } // namespace

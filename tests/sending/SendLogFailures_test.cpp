@@ -1,6 +1,7 @@
 // A send log that cannot be opened or written is reported once and the
 // program goes on without it; a damaged file is kept aside and a new log made.
 #include "sending/SendLog.h"
+#include "sending/SendLogModel.h"
 
 #include "support/FixtureDir.h"
 #include "support/SendLogRows.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,7 @@ SendRecord aJob(int frames = 2)
     return job;
 }
 
-// Overwrites with 0xFF every leaf of the index `index` but its first and
+// Overwrites with 0xFF every leaf of the index or table `index` but its first and
 // last (the children of its root between them) in the closed log file
 // `path`. Returns how many pages it spoiled; 0 when the index has no such leaves.
 int spoilMiddleLeaves(const QString &path, const QString &index)
@@ -51,9 +53,10 @@ int spoilMiddleLeaves(const QString &path, const QString &index)
         return 0;
     file.seek(qint64(rootPage - 1) * pageSize);
     const QByteArray page = file.read(pageSize);
-    // An interior index page: type 2, the cell count at 3, the cell pointers
-    // from 12, each cell starting with its left child's page number.
-    if (page.size() != pageSize || page[0] != 2)
+    // An interior page of an index (type 2) or a table (type 5): the cell
+    // count at 3, the cell pointers from 12, each cell starting with its
+    // left child's page number.
+    if (page.size() != pageSize || (page[0] != 2 && page[0] != 5))
         return 0;
     const auto be16 = [&](int at) { return (uchar(page[at]) << 8) | uchar(page[at + 1]); };
     const auto be32 = [&](int at) { return quint32(be16(at)) << 16 | quint32(be16(at + 2)); };
@@ -81,6 +84,30 @@ QByteArray fileBytes(const QString &path)
     const FileResult opened = log.open(folder, kNow);
     const FileResult recorded = log.record(aJob());
     return (opened.error + u'|' + (log.isOpen() ? u'1' : u'0') + u'|' + recorded.error).toUtf8();
+}
+
+// What a log opened in a child process said, and how many rows it listed.
+[[maybe_unused]] QByteArray openAndListIn(const QString &folder)
+{
+    SendLog log;
+    const FileResult opened = log.open(folder, kNow);
+    const FileResult recorded = log.record(aJob());
+    return (opened.error + u'|' + (log.isWritable() ? u'w' : log.isOpen() ? u'r' : u'0') + u'|'
+            + recorded.error + u'|' + QString::number(log.newest(10).size()))
+        .toUtf8();
+}
+
+TEST(SendLogFailures, AFolderInItsPlaceIsNamedAsSuch)
+{
+    FixtureDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dziennik.sqlite")));
+    SendLog log;
+    EXPECT_EQ(log.open(dir.path(), kNow).error.toStdString(),
+              ("W miejscu dziennika wysyłek "
+               + QDir::toNativeSeparators(dir.filePath(QStringLiteral("dziennik.sqlite")))
+               + " jest folder, a nie plik. Program wysyła dalej, ale bez zapisu w dzienniku.")
+                  .toStdString());
+    EXPECT_FALSE(log.isOpen());
 }
 
 TEST(SendLogFailures, AFolderUnderARegularFileIsReportedAndNothingIsMade)
@@ -118,7 +145,10 @@ TEST(SendLogFailures, AFolderTheUserMayNotWriteInIsReported)
     EXPECT_TRUE(dir.entries().isEmpty()) << dir.entries().join(u' ').toStdString();
 }
 
-TEST(SendLogFailures, ALogTheUserMayOnlyReadIsReportedAndLeftAsItWas)
+// A log the user may read but not write (nor its folder): its rows are
+// listed, the user hears once that new jobs are not recorded, and the file
+// stays as it was.
+TEST(SendLogFailures, ALogTheUserMayOnlyReadIsListedAndLeftAsItWas)
 {
     FixtureDir dir;
     {
@@ -127,15 +157,23 @@ TEST(SendLogFailures, ALogTheUserMayOnlyReadIsReportedAndLeftAsItWas)
         ASSERT_TRUE(log.record(aJob()).ok());
     }
     const QString path = dir.filePath(QStringLiteral("dziennik.sqlite"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                    | QFile::ReadOther);
     const QByteArray before = fileBytes(path);
     const QStringList entries = dir.entries();
-    const ChildOutcome child = runUnprivileged([&] { return openAndRecordIn(dir.path()); });
+    const ChildOutcome child = runUnprivileged([&] { return openAndListIn(dir.path()); });
     ASSERT_TRUE(child.ran);
     const QStringList said = QString::fromUtf8(child.output).split(u'|');
-    ASSERT_EQ(said.size(), 3);
-    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Nie można otworzyć dziennika wysyłek ") + path))
+    ASSERT_EQ(said.size(), 4) << child.output.constData();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Dziennik wysyłek ") + path
+                                   + QStringLiteral(" można tylko czytać: ")))
         << said[0].toStdString();
-    EXPECT_EQ(said[1], QStringLiteral("0"));
+    EXPECT_TRUE(said[0].endsWith(
+        QStringLiteral("Program wysyła dalej, ale nowych wysyłek w nim nie zapisuje.")))
+        << said[0].toStdString();
+    EXPECT_EQ(said[1], QStringLiteral("r"));
+    EXPECT_EQ(said[2], QString()); // said once, at opening
+    EXPECT_EQ(said[3], QStringLiteral("1"));
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(dir.entries(), entries);
 }
@@ -231,6 +269,58 @@ TEST(SendLogFailures, DamageMetWhileRecordingIsSetAsideAndTheJobKept)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept[0].startedAt, late.startedAt);
 }
+
+// Damage in the middle of the table, which neither opening nor recording
+// reaches: the list of the log window meets it as it reads on. It is said
+// once, and the file is set aside as at opening, with a new log in its place.
+// The full check finds damage no read has met yet, in the background.
+struct FoundDamage
+{
+    const char *what;
+    const char *spoiled;                   // the table or index spoiled
+    void (*find)(SendLog &, SendLogModel &); // what meets the damage
+};
+
+void PrintTo(const FoundDamage &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class DamageFoundLater : public ::testing::TestWithParam<FoundDamage> {};
+
+TEST_P(DamageFoundLater, IsSaidOnceAndTheFileSetAside)
+{
+    FixtureDir dir;
+    ASSERT_TRUE(writeSendLogRows(dir.path(), SendLogRows{kNow.addDays(-30), 2000, 600, 7}));
+    const QString path = dir.filePath(QStringLiteral("dziennik.sqlite"));
+    ASSERT_GT(spoilMiddleLeaves(path, QString::fromLatin1(GetParam().spoiled)), 0);
+    const QByteArray damaged = dir.read(QStringLiteral("dziennik.sqlite"));
+
+    SendLog log;
+    ASSERT_TRUE(log.open(dir.path(), kNow).ok());
+    SendLogModel model(log);
+    QStringList said;
+    QObject::connect(&log, &SendLog::damageHandled,
+                     [&](const FileResult &result) { said.append(result.error); });
+    GetParam().find(log, model);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 20000));
+    QTest::qWait(100);
+    EXPECT_EQ(said, QStringList{setAsideText(path, path + QStringLiteral(".uszkodzony"))});
+    EXPECT_TRUE(log.isWritable());
+    EXPECT_TRUE(dir.read(QStringLiteral("dziennik.sqlite.uszkodzony")) == damaged);
+    EXPECT_EQ(model.rowCount(), 0); // the new log
+    EXPECT_TRUE(log.record(aJob()).ok());
+    EXPECT_EQ(model.rowCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DamageFoundLater, ::testing::Values(
+    FoundDamage{"the list reading on", "sends", [](SendLog &, SendLogModel &model) {
+        while (model.canFetchMore(QModelIndex()))
+            model.fetchMore(QModelIndex());
+    }},
+    FoundDamage{"the full check", "sends_by_start", [](SendLog &log, SendLogModel &) {
+        log.checkIntegrity();
+    }}));
 
 TEST(SendLogFailures, ALogOfANewerVersionIsLeftAsItIs)
 {

@@ -63,7 +63,7 @@ EndedJob fourLines()
     return job;
 }
 
-TEST(RecordOf, KeepsTheLinesAsTypedAndTheFirstLineOfEachFailure)
+TEST(RecordOf, KeepsTheLinesAsTypedAndEachFailureWithItsAdvice)
 {
     EndedJob job = fourLines();
     job.failures = {QStringLiteral("Unable to open com port (error code: 2)\n"
@@ -79,7 +79,9 @@ TEST(RecordOf, KeepsTheLinesAsTypedAndTheFirstLineOfEachFailure)
                                       QStringLiteral("APTEKA CENTRALNA"),
                                       QStringLiteral("RYNEK 5")}));
     EXPECT_EQ(row.failedFrames, 2);
-    EXPECT_EQ(row.errors, (QStringList{QStringLiteral("Unable to open com port (error code: 2)"),
+    // The advice in Polish stays with its failure, on the same line.
+    EXPECT_EQ(row.errors, (QStringList{QStringLiteral("Unable to open com port (error code: 2). "
+                                                      "Nie ma portu /dev/ttyS0: sprawdź kabel."),
                                        QStringLiteral("Write timeout")}));
 }
 

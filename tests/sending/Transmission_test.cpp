@@ -330,6 +330,26 @@ TEST_F(TransmissionOnSlowPortTest, TicksWaitForTheFrameOnTheLine)
     EXPECT_GT(gap.ticks(), 20);
 }
 
+// A frame counts only once its write has reported: the frame on the line is
+// still among those not reported, with the ones after it.
+TEST_F(TransmissionOnSlowPortTest, FrameOnTheLineIsNotReportedYet)
+{
+    SendJob &job = transmission.job();
+    job.setLine(1, "A");
+    job.setLine(2, "B");
+    job.setLine(3, "C");
+    job.lineCount = 3;
+    job.nextLine = 1;
+
+    ASSERT_TRUE(transmission.start(1000));
+    EXPECT_EQ(transmission.framesNotReported(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return port.frames.size() == 2; }, 10000));
+    ASSERT_EQ(port.frames[1].endMs, -1); // frame 2 is on the line
+    EXPECT_EQ(transmission.framesNotReported(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.finished == 1; }, 10000));
+    EXPECT_EQ(transmission.framesNotReported(), 0); // frame 2 failed: reported all the same
+}
+
 // The settings are read on every frame: a change made while a job runs
 // applies to the next frame.
 TEST(TransmissionSettingsTest, ReadOnEveryFrame)

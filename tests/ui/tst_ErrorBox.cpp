@@ -20,6 +20,7 @@ private slots:
     void fullStop_data();
     void fullStop();
     void boxIsAnApplicationModalCriticalMessage();
+    void noteIsTheSameBoxWithTheInformationIcon();
     void boxesStandWithoutHoldingUpTheProgram();
 };
 
@@ -100,6 +101,19 @@ void TestErrorBox::boxesStandWithoutHoldingUpTheProgram()
     texts.sort();
     QCOMPARE(texts, (QStringList{QStringLiteral("File access denied."),
                                  QStringLiteral("Unable to write to apteka.ini.")}));
+}
+
+void TestErrorBox::noteIsTheSameBoxWithTheInformationIcon()
+{
+    QWidget owner;
+    QVERIFY(GuiTest::showActive(&owner));
+    QMessageBox *box = showNoteBox(&owner, QStringLiteral("Dziennik wysyłek odłożono"));
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->icon(), QMessageBox::Information);
+    QCOMPARE(box->objectName(), QString::fromLatin1(kErrorBoxName));
+    QCOMPARE(box->text(), QStringLiteral("Dziennik wysyłek odłożono."));
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{QStringLiteral("Dziennik wysyłek odłożono.")});
 }
 
 ORVANTA_TEST_MAIN(TestErrorBox)

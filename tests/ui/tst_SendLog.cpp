@@ -24,10 +24,12 @@
 #include "ui/UpperCaseEdit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -198,7 +200,8 @@ void TestSendLog::everyKindOfJobLeavesItsRow()
 }
 
 // Each frame that fails shows its error box, and the row keeps every frame
-// as failed with the first line of each box's text.
+// as failed with each box's text, the failure and the Polish advice under it,
+// on one line.
 void TestSendLog::framesOnAMissingPortAreRecordedFailed()
 {
     const QString missing = m_pty->slavePath() + QStringLiteral("-no-such-port");
@@ -213,8 +216,8 @@ void TestSendLog::framesOnAMissingPortAreRecordedFailed()
     const QStringList errors = logged[0].at(3).split(u'\n');
     QCOMPARE(errors.size(), 4);
     for (int n = 0; n < 4; ++n) {
-        QVERIFY2(!errors[n].isEmpty() && boxes[n].section(u'\n', 0, 0).startsWith(errors[n]),
-                 qPrintable(errors[n] + QStringLiteral(" | ") + boxes[n]));
+        QVERIFY2(boxes[n].contains(u'\n'), qPrintable(boxes[n])); // an advice line
+        QCOMPARE(errors[n], QString(boxes[n]).replace(u'\n', u' '));
     }
     QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: 15.02.2024 12:00 — dyżur, "
                                       "4 z 4 linii nie wysłano"));
@@ -297,6 +300,13 @@ void TestSendLog::damagedLogIsKeptAsideAndANewOneMade()
     m_program->writeFile(SendLog::fileName(), garbage);
     MainWindow &window = start(at("2024-02-15 12:00:00"), "2024-02-15");
 
+    // A note, not an error: nothing has failed.
+    QList<QMessageBox *> notes;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            notes.append(box);
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes[0]->icon(), QMessageBox::Information);
     const QStringList boxes = GuiTest::closeErrorBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].contains(QStringLiteral("uszkodzony")), qPrintable(boxes[0]));
@@ -319,8 +329,9 @@ void TestSendLog::logThatCannotBeOpenedIsReportedOnce()
 
     const QStringList boxes = GuiTest::closeErrorBoxes();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].startsWith(QStringLiteral("Nie można otworzyć dziennika wysyłek")),
-             qPrintable(boxes[0]));
+    // The folder is named as such.
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("W miejscu dziennika wysyłek ")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QStringLiteral(" jest folder, a nie plik.")), qPrintable(boxes[0]));
     QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: nieznana (dziennik wysyłek jest niedostępny)"));
 
     QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));

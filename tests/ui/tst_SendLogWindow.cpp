@@ -61,6 +61,7 @@ private slots:
     void largeLogIsReadAsItScrollsAndFiltered();
     void followsTheJobsAndOpensWithCtrlL();
     void saysWhenTheLogCannotBeUsed();
+    void opensCentredClosesWithEscAndSaysWhenTheRangeIsBackwards();
 
 private:
     // Starts the program with its board on `device`, the daily check stopped.
@@ -220,6 +221,40 @@ void TestSendLogWindow::saysWhenTheLogCannotBeUsed()
     GUI_FIND(QLabel, unavailable, window, QStringLiteral("unavailableLabel"));
     QVERIFY(unavailable->isVisible());
     QCOMPARE(window->model()->rowCount(), 0);
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+}
+
+// Opened over the main window, wherever that stands; Esc closes it; a range
+// whose "od" comes after its "do" is said to be so, not shown as no jobs.
+void TestSendLogWindow::opensCentredClosesWithEscAndSaysWhenTheRangeIsBackwards()
+{
+    MainWindow &main = start();
+    main.move(300, 200);
+    SendLogWindow *window = openLogWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint offset = window->frameGeometry().center() - main.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+
+    GUI_FIND(QCheckBox, range, window, QStringLiteral("dateRangeCheck"));
+    GUI_FIND(QDateEdit, from, window, QStringLiteral("fromDateEdit"));
+    GUI_FIND(QDateEdit, to, window, QStringLiteral("toDateEdit"));
+    GUI_FIND(QLabel, backwards, window, QStringLiteral("dateRangeLabel"));
+    GUI_FIND(QTableView, table, window, QStringLiteral("sendLogTable"));
+    range->setChecked(true);
+    QVERIFY(!backwards->isVisible());
+    from->setDate(QDate(2024, 2, 20));
+    QVERIFY(backwards->isVisible());
+    QVERIFY(!table->isVisible());
+    QCOMPARE(backwards->text(),
+             QStringLiteral("Dzień „od” jest późniejszy niż dzień „do”: popraw zakres dat."));
+    to->setDate(QDate(2024, 2, 20));
+    QVERIFY(!backwards->isVisible());
+    QVERIFY(table->isVisible());
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
