@@ -36,6 +36,7 @@ SendLogKeeper::SendLogKeeper(MainWindow &window)
     connect(&window.transmission(), &Transmission::frameFailed, this,
             [this](const QString &message) { m_failures.append(message); });
     connect(m_statusTimer, &QTimer::timeout, this, &SendLogKeeper::updateStatus);
+    connect(&window.dailySend(), &DailySend::newsChanged, this, &SendLogKeeper::updateStatus);
     m_statusTimer->startEvery(kStatusEveryMs);
     window.installEventFilter(this);
 }
@@ -75,7 +76,7 @@ void SendLogKeeper::updateStatus()
 {
     if (!m_recorder)
         return;
-    const QString text = m_recorder->statusText(m_window.settings(), m_window.dailySend().sentThisRun(),
+    const QString text = m_recorder->statusText(m_window.settings(), m_window.dailySend().news(),
                                                m_window.clock().now());
     m_statusLabel->setText(text);
     m_statusLabel->setToolTip(text);
