@@ -23,6 +23,11 @@ void DailySend::start()
 {
     m_timer->startEvery(kCheckMs);
     m_state = AutoSendState();
+    m_attempts = 0;
+    m_attemptDay = QDate();
+    m_noDutyOn.reset();
+    m_failedOn.reset();
+    m_failure.clear();
 }
 
 void DailySend::stop()
@@ -40,15 +45,31 @@ std::optional<DailySendJob> DailySend::check(const Settings &settings, const Dut
     const QDateTime now = m_clock.now();
     const bool due = IsAutoSendDue(settings.SendHour, settings.SendMinute, now,
                                    settings.SendAtHour, settings.LastSentDate,
-                                   m_state.sentThisRun);
+                                   m_state.countedOn, m_state.retryAt);
     if (BeginAutoSend(m_state, due, transmissionRunning) != AutoSendStep::Proceed)
         return std::nullopt;
 
     DailySendJob job;
     job.today = now.date().toString(Qt::ISODate);
     const int index = FindTodaysDuty(duties, job.today, settings.ExactDateOnly);
-    if (index < 0)
+    if (index < 0) {
+        // Looked for again at every check: a duty added today goes out.
+        m_state.latched = false;
+        if (m_noDutyOn != now.date()) {
+            m_noDutyOn = now.date();
+            emit newsChanged();
+        }
         return std::nullopt;
+    }
+    m_noDutyOn.reset();
+
+    if (m_attemptDay != now.date()) {
+        m_attemptDay = now.date();
+        m_attempts = 0;
+    }
+    job.retry = m_attempts++;
+    m_attemptStart = now;
+    m_state.retryAt.reset();
 
     // Both passes send these lines; the list is not read again in between.
     const DutyRecord &record = duties.record(index);
@@ -58,4 +79,33 @@ std::optional<DailySendJob> DailySend::check(const Settings &settings, const Dut
     job.lines.LineCount = SentLineCount(job.lines.Lines, offered);
     job.ownDuty = record.OwnDuty;
     return job;
+}
+
+void DailySend::markCounted()
+{
+    m_state.countedOn = m_attemptStart.date();
+    m_state.retryAt.reset();
+    m_attempts = 0;
+    m_failedOn.reset();
+    m_failure.clear();
+    emit newsChanged();
+}
+
+void DailySend::markFailed(const QString &failure)
+{
+    m_state.retryAt = m_attemptStart.addSecs(kRetryMinutes * 60);
+    m_failedOn = m_attemptStart.date();
+    m_failure = failure;
+    emit newsChanged();
+}
+
+DailySendNews DailySend::news() const
+{
+    DailySendNews news;
+    news.countedOn = m_state.countedOn;
+    news.noDutyOn = m_noDutyOn;
+    news.failedOn = m_failedOn;
+    news.failure = m_failure;
+    news.retryAt = m_state.retryAt;
+    return news;
 }

@@ -14,19 +14,24 @@ class ProgramTimer;
 struct Settings;
 
 // What one automatic send puts on the line: the lines of today's duty (only
-// the pairs the slot layout offers), its own-duty flag, and today's date as
-// "yyyy-mm-dd", which the sender records as [dyzur] ostatni before sending.
+// the pairs the slot layout offers), its own-duty flag, today's date as
+// "yyyy-mm-dd", which the sender records as [dyzur] ostatni once the send
+// counts, and which try of the day it is.
 struct DailySendJob
 {
     JobLines lines;
     quint8 ownDuty = 0;
     QString today;
+    // 0 for the day's first try, then 1, 2, … for the tries after a failed
+    // one. A retry's failures are not shown in error boxes.
+    int retry = 0;
 };
 
 // The daily automatic send: its check timer (objectName "dailyCheckTimer",
 // every 15 seconds of program time from start() on) and the latch that keeps
 // one due period to one send (AutoSendState). The window runs check() at every
-// timeout (checkDue) and sends what it returns.
+// timeout (checkDue), sends what it returns and tells how it went
+// (markCounted or markFailed).
 class DailySend : public QObject
 {
     Q_OBJECT
@@ -41,30 +46,45 @@ public:
     // a transmission runs), and if so the job for today's duty of `duties`,
     // with only the pairs that `offered` (the slots' enabled states) offers.
     // Nothing when the send is not due, has had its send, waits for a
-    // transmission, or finds no duty for today (the latch then stays set, so
-    // the check does not look again until the send stops being due).
+    // transmission or for its retry time, or finds no duty for today (the
+    // latch is then left clear, so that a duty added later today goes out at
+    // the next check).
     std::optional<DailySendJob> check(const Settings &settings, const DutyList &duties,
                                       const SlotStates &offered, bool transmissionRunning);
 
-    // The day of the job check() returned has been recorded: the send counts
-    // as made in this run (the date read at start-up is not read again).
-    void markSent() { m_state.sentThisRun = true; }
+    // The job check() returned went out whole: today's send counts.
+    void markCounted();
+    // The job check() returned lost a frame, for `failure` (in Polish): it is
+    // tried again kRetryMinutes after it began.
+    void markFailed(const QString &failure);
 
     // Starts the checks, every 15 seconds, with a clear latch, as at start-up.
     void start();
     void stop();
 
-    // The latch is set: this due period has had its send (or found no duty).
+    // The latch is set: this due period has had its send.
     bool latched() const { return m_state.latched; }
-    // An automatic send has been made in this run.
-    bool sentThisRun() const { return m_state.sentThisRun; }
+    // A daily send has counted in this run.
+    bool sentThisRun() const { return m_state.countedOn.has_value(); }
+    // What the status bar tells of the daily send.
+    DailySendNews news() const;
 
 signals:
     // The check timer ticked.
     void checkDue();
+    // news() has changed.
+    void newsChanged();
 
 private:
     const Clock &m_clock;
     ProgramTimer *m_timer;
     AutoSendState m_state;
+    // The start of the attempt check() returned last.
+    QDateTime m_attemptStart;
+    // Tries made on m_attemptDay since the last counted send.
+    QDate m_attemptDay;
+    int m_attempts = 0;
+    std::optional<QDate> m_noDutyOn;
+    std::optional<QDate> m_failedOn;
+    QString m_failure;
 };

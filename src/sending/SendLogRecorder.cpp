@@ -51,6 +51,7 @@ SendRecord recordOf(const EndedJob &job)
 {
     SendRecord record;
     record.kind = job.kind;
+    record.retry = job.retry;
     record.startedAt = job.startedAt;
     record.finishedAt = job.finishedAt;
     record.frames = job.frames;
@@ -73,26 +74,17 @@ FileResult SendLogRecorder::open(const QString &folder, const QDateTime &now)
 FileResult SendLogRecorder::record(const EndedJob &job)
 {
     const SendRecord row = recordOf(job);
-    if (row.kind == JobKind::Daily)
-        m_lastDailyStart = row.startedAt;
     m_runJobs.prepend(row);
     if (m_runJobs.size() > kRunJobsKept)
         m_runJobs.removeLast();
     return m_log.record(row);
 }
 
-QString SendLogRecorder::statusText(const Settings &settings, bool autoSentThisRun,
+QString SendLogRecorder::statusText(const Settings &settings, const DailySendNews &daily,
                                     const QDateTime &now) const
 {
     // A log that can only be read misses this run's jobs.
     const bool open = m_log.isWritable();
     const std::optional<LastSend> last = lastSendOf(open ? m_log.newest(kRunJobsKept) : m_runJobs);
-    const std::optional<QDateTime> lastDaily =
-        open ? m_log.lastStartSince(JobKind::Daily, now.date()) : m_lastDailyStart;
-    // At a set time the send is made every day, whatever this run sent on
-    // the days before: only a send of today counts. Sent at start-up, one
-    // send of this run keeps the check from sending again.
-    const bool sentThisRunCounts = autoSentThisRun && settings.SendAtHour != 1;
-    return sendStatusText(last, open, settings,
-                          dailySendWentOutToday(settings, sentThisRunCounts, lastDaily, now));
+    return sendStatusText(last, open, settings, daily, now);
 }

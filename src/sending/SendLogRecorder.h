@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Frame.h"
+#include "sending/DailySchedule.h"
 #include "model/FileResult.h"
 #include "sending/JobKind.h"
 #include "sending/SendCommands.h"
@@ -20,6 +21,7 @@ struct Settings;
 struct EndedJob
 {
     JobKind kind = JobKind::Duty;
+    int retry = 0;        // the daily send's try after a failed one (SendRecord::retry)
     QDateTime startedAt;  // when the window handed the job to the transmission
     QDateTime finishedAt; // when the transmission ended it
     int frames = 0;       // the job's frame count (SendJob::lineCount)
@@ -64,12 +66,10 @@ public:
     FileResult record(const EndedJob &job);
 
     // The status bar's text at `now` (SendStatus.h): the last send from the
-    // log, or from this run's jobs when the log is not open. Whether today's
-    // daily send has gone out follows the daily check: at a set time
-    // (SendAtHour 1) a send made today, by the log, this run's jobs or
-    // LastSentDate; at start-up (SendAtHour 0) also any automatic send of
-    // this run (`autoSentThisRun`), after which the check sends no more.
-    QString statusText(const Settings &settings, bool autoSentThisRun, const QDateTime &now) const;
+    // log, or from this run's jobs when the log is not open, and what the
+    // daily check knows of today's send (`daily`).
+    QString statusText(const Settings &settings, const DailySendNews &daily,
+                       const QDateTime &now) const;
 
     // The log, for the models of the log window.
     SendLog &log() { return m_log; }
@@ -79,6 +79,4 @@ private:
     SendLog m_log;
     // The newest jobs of this run, newest first: as many as lastSendOf reads.
     QList<SendRecord> m_runJobs;
-    // The start of this run's newest daily data pass.
-    std::optional<QDateTime> m_lastDailyStart;
 };

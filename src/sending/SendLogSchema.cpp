@@ -93,7 +93,7 @@ QSqlError insert(QSqlQuery &query, const SendRecord &job)
 {
     query.bindValue(0, SendLog::timeText(job.startedAt));
     query.bindValue(1, SendLog::timeText(job.finishedAt));
-    query.bindValue(2, jobKindKey(job.kind));
+    query.bindValue(2, storedKind(job.kind, job.retry));
     query.bindValue(3, job.frames);
     query.bindValue(4, job.failedFrames);
     query.bindValue(5, int(job.lines.size()));
@@ -110,7 +110,9 @@ SendRecord recordFrom(const std::function<QVariant(Column)> &value)
     record.id = value(Id).toLongLong();
     record.startedAt = SendLog::timeFromText(value(StartedAt).toString());
     record.finishedAt = SendLog::timeFromText(value(FinishedAt).toString());
-    record.kind = jobKindFromKey(value(Kind).toString()).value_or(JobKind::Duty);
+    const StoredKind kind = splitStoredKind(value(Kind).toString());
+    record.kind = jobKindFromKey(kind.key).value_or(JobKind::Duty);
+    record.retry = kind.retry;
     record.frames = value(Frames).toInt();
     record.failedFrames = value(FailedFrames).toInt();
     record.lines = splitLines(value(Lines).toString(), value(LineCount).toInt());

@@ -12,6 +12,9 @@ struct SendRecord
 {
     qint64 id = 0; // the row's number in the log; 0 for a job not read from it
     JobKind kind = JobKind::Duty;
+    // The daily send's tries after a failed one: 1, 2, …; 0 for every other
+    // job. Stored in `kind` (storedKind).
+    int retry = 0;
     QDateTime startedAt;  // local time; the log keeps whole seconds
     QDateTime finishedAt; // local time, when the job's last tick ended it
     int frames = 0;       // frames the job was to send (0 sends nothing)

@@ -37,23 +37,38 @@ std::optional<LastSend> lastSendOf(const QList<SendRecord> &newestFirst)
     return last;
 }
 
-bool dailySendWentOutToday(const Settings &settings, bool autoSentThisRun,
-                           const std::optional<QDateTime> &lastDailyStart, const QDateTime &now)
-{
-    return autoSentThisRun || settings.LastSentDate == now.date().toString(Qt::ISODate)
-           || (lastDailyStart && lastDailyStart->date() == now.date());
-}
-
 QString sendStatusText(const std::optional<LastSend> &last, bool logOpen,
-                       const Settings &settings, bool dailySentToday)
+                       const Settings &settings, const DailySendNews &daily, const QDateTime &now)
 {
-    if (!dailySentToday && settings.SendAtHour == 1)
-        // The time the daily check compares, clamped as it clamps it.
-        return QStringLiteral("Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka o %1)")
-            .arg(SetTimeText(settings.SendHour, settings.SendMinute));
-    if (!dailySentToday && settings.SendAtHour == 0)
-        return QStringLiteral(
-            "Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka przy uruchomieniu programu)");
+    const QDate today = now.date();
+    const bool dailyMode = settings.SendAtHour == 0 || settings.SendAtHour == 1;
+    const bool countedToday =
+        settings.LastSentDate == today.toString(Qt::ISODate) || daily.countedOn == today;
+    if (dailyMode && !countedToday) {
+        // Once a run: the board keeps the duty of the day the program started,
+        // unless something else has been sent since.
+        if (settings.SendAtHour == 0 && daily.countedOn && last
+            && (last->kind == JobKind::Daily || last->kind == JobKind::DailyInit))
+            return QStringLiteral("Tablica pokazuje dyżur wysłany przy uruchomieniu programu %1")
+                .arg(daily.countedOn->toString(QStringLiteral("dd.MM.yyyy")));
+        if (daily.failedOn == today) {
+            QString text = QStringLiteral("Dzisiejszy dyżur nie dotarł do tablicy: %1.")
+                               .arg(daily.failure);
+            if (daily.retryAt && daily.retryAt->date() == today)
+                text += QStringLiteral(" Kolejna próba o %1.")
+                            .arg(daily.retryAt->toString(QStringLiteral("HH:mm")));
+            return text;
+        }
+        if (daily.noDutyOn == today)
+            return QStringLiteral("Na dziś nie ma dyżuru na liście — tablica pokazuje poprzedni.");
+        if (settings.SendAtHour == 1)
+            // The time the daily check compares, clamped as it clamps it.
+            return QStringLiteral("Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka o %1)")
+                .arg(SetTimeText(settings.SendHour, settings.SendMinute));
+        if (!daily.countedOn)
+            return QStringLiteral(
+                "Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka przy uruchomieniu programu)");
+    }
     if (!last)
         return logOpen ? QStringLiteral("Ostatnia wysyłka: brak")
                        : QStringLiteral(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Settings.h"
+#include "sending/DailySchedule.h"
 #include "sending/SendRecord.h"
 
 #include <QDateTime>
@@ -31,23 +32,26 @@ struct LastSend
 // nullopt when there are no jobs.
 std::optional<LastSend> lastSendOf(const QList<SendRecord> &newestFirst);
 
-// Whether today's daily send has gone out: the settings file records today
-// as the last automatic send ([dyzur] ostatni, written as the send begins),
-// an automatic send was made in this run, or the newest daily data pass in
-// the log started today. The same facts keep the daily check from sending
-// again, so the status never promises a send that will not come.
-bool dailySendWentOutToday(const Settings &settings, bool autoSentThisRun,
-                           const std::optional<QDateTime> &lastDailyStart, const QDateTime &now);
-
 // The status text:
-// - on a day whose daily send has not gone out (SendAtHour 1 or 0):
+// - on a day whose daily send (SendAtHour 1 or 0) has not counted: that the
+//   last try did not reach the board and when the next is, "Dzisiejszy dyżur
+//   nie dotarł do tablicy: nie ma portu /dev/ttyUSB0. Kolejna próba o
+//   07:05."; that there is no duty for today, "Na dziś nie ma dyżuru na
+//   liście — tablica pokazuje poprzedni."; or that it is still to come,
 //   "Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka o 07:00)", or
 //   "(wysyłka przy uruchomieniu programu)" when it is made at start-up;
+// - sent at start-up (SendAtHour 0) on an earlier day of this run, with no
+//   other send since: "Tablica pokazuje dyżur wysłany przy uruchomieniu
+//   programu 16.12.2026";
 // - else the last send: "Ostatnia wysyłka: 17.12.2026 07:00 — dyżur dzienny,
 //   14 linii, bez błędów", "… 3 z 14 linii nie wysłano", or "…, brak linii do
 //   wysłania" for a job that had nothing to send;
 // - with no send known: "Ostatnia wysyłka: brak" when the log is open (it is
 //   empty), "Ostatnia wysyłka: nieznana (dziennik wysyłek jest niedostępny)"
 //   when it is not.
+// Today's send counts when the settings file records today ([dyzur] ostatni,
+// written once a send has counted) or it counted in this run (`daily`): the
+// same facts that keep the daily check from sending again, so the status
+// never promises a send that will not come.
 QString sendStatusText(const std::optional<LastSend> &last, bool logOpen,
-                       const Settings &settings, bool dailySentToday);
+                       const Settings &settings, const DailySendNews &daily, const QDateTime &now);

@@ -36,3 +36,16 @@ QString linesInShort(const QStringList &lines, int maxLength)
         return joined;
     return joined.left(std::max(0, maxLength - 1)).trimmed() + u'…';
 }
+
+QString failureInShort(const QString &message, const QString &advice)
+{
+    if (advice.isEmpty())
+        return QStringLiteral("błąd wysyłania (%1)").arg(message.section(u'\n', 0, 0));
+    const qsizetype end = advice.indexOf(QStringLiteral(". "));
+    QString sentence = end < 0 ? advice : advice.left(end);
+    if (sentence.endsWith(u'.'))
+        sentence.chop(1);
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toLower();
+    return sentence;
+}

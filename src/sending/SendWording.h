@@ -18,3 +18,8 @@ QString jobResultText(int lines, int failedLines);
 // trimmed, joined by " / ", cut to `maxLength` characters with "…". "(bez
 // tekstu)" when every line is blank; empty when there are no lines.
 QString linesInShort(const QStringList &lines, int maxLength = 80);
+
+// Why a frame failed, in a few words for the status bar: the first sentence
+// of the Polish advice with a small first letter ("nie ma portu
+// /dev/ttyUSB0"), or, when there is no advice, "błąd wysyłania (<message>)".
+QString failureInShort(const QString &message, const QString &advice);

@@ -85,7 +85,8 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
         this);
     connect(m_transmission, &Transmission::frameFailed, this,
             [this](const QString &message, const QString &advice) {
-                showError(advice.isEmpty() ? message : message + u'\n' + advice);
+                if (m_dailyRetry == 0)
+                    showError(advice.isEmpty() ? message : message + u'\n' + advice);
             });
 
     connectStartupHandlers();

@@ -298,6 +298,9 @@ private:
     SendLogKeeper *m_sendLog = nullptr;
     // The duty being sent is the simulation's show, not "Wyświetl dyżur".
     bool m_sendingSimulatedDuty = false;
+    // The daily send's try being sent (DailySendJob::retry); a retry's failed
+    // frames are told in the status bar and the log, not in error boxes.
+    int m_dailyRetry = 0;
     // A list file that exists but could not be read completely at start-up
     // is never written over in this run, so that a list that was never
     // loaded from it does not replace the user's data.

@@ -4,6 +4,7 @@
 
 #include "model/DutyList.h"
 #include "sending/DailySend.h"
+#include "sending/SendWording.h"
 #include "sending/Simulation.h"
 #include "sending/Transmission.h"
 #include "ui/PictureButton.h"
@@ -39,6 +40,10 @@ void MainWindow::connectAutoSendHandlers()
 // what). Qt does not deliver the check timer's next tick while this handler
 // still runs, so its own two passes are not interrupted by itself; the latch
 // would hold if they were.
+//
+// The send counts only when both passes ended with every frame out; then the
+// day is recorded. A send that lost a frame is tried again later (DailySend),
+// its retries without error boxes: the status bar tells why and when.
 void MainWindow::checkDailySend()
 {
     const std::optional<DailySendJob> job =
@@ -46,21 +51,45 @@ void MainWindow::checkDailySend()
     if (!job)
         return;
 
-    // The day is recorded before anything is sent; a settings file that
-    // refuses it sends nothing and leaves the latch set for this due period.
-    // LastSentDate stays as read at start-up: sentThisRun stands for it.
-    const FileResult recorded =
-        m_ini.writeString(SettingsKey::Dyzur, SettingsKey::Ostatni, job->today.toLatin1());
-    if (!recorded.ok()) {
-        showError(recorded.text());
+    int failedFrames = 0;
+    QString failure;
+    {
+        QObject counter;
+        connect(m_transmission, &Transmission::frameFailed, &counter,
+                [&](const QString &message, const QString &advice) {
+                    if (failedFrames++ == 0)
+                        failure = failureInShort(message, advice);
+                });
+        const QScopedValueRollback retry(m_dailyRetry, job->retry);
+        const bool prepared =
+            runJob(job->lines, SendKind::Automatic, false, job->ownDuty,
+                   QStringLiteral("Inicjalizacja"), QStringLiteral("Trwa przygotowanie do wysyłania"));
+        // Ended in the middle of a pass (the system ends the program): not
+        // every frame went out.
+        const bool sent = prepared && !m_transmission->isRunning()
+                          && runJob(job->lines, SendKind::Automatic, true, job->ownDuty,
+                                    QStringLiteral("Wysyłanie"),
+                                    QStringLiteral("Proszę czekać trwa wysyłanie"))
+                          && !m_transmission->isRunning();
+        if (!sent && failedFrames == 0) {
+            failedFrames = 1;
+            failure = QStringLiteral("wysyłanie przerwane");
+        }
+    }
+    if (failedFrames > 0) {
+        m_dailySend->markFailed(failure);
         return;
     }
-    m_dailySend->markSent();
 
-    runJob(job->lines, SendKind::Automatic, false, job->ownDuty, QStringLiteral("Inicjalizacja"),
-           QStringLiteral("Trwa przygotowanie do wysyłania"));
-    runJob(job->lines, SendKind::Automatic, true, job->ownDuty, QStringLiteral("Wysyłanie"),
-           QStringLiteral("Proszę czekać trwa wysyłanie"));
+    // The day is recorded once the send has counted. A settings file that
+    // refuses it is reported, but the send has been made and counts for this
+    // run. LastSentDate stays as read at start-up: the run's record stands
+    // for it.
+    m_dailySend->markCounted();
+    const FileResult recorded =
+        m_ini.writeString(SettingsKey::Dyzur, SettingsKey::Ostatni, job->today.toLatin1());
+    if (!recorded.ok())
+        showError(recorded.text());
 }
 
 // The simulation is on while the menu item carries its check mark; with

@@ -30,6 +30,8 @@ void MainWindow::recordJob(SendKind kind, bool dataHeader, const QDateTime &star
     const SendJob &job = m_transmission->job();
     EndedJob ended;
     ended.kind = jobKindOf(kind, dataHeader, m_sendingSimulatedDuty);
+    if (kind == SendKind::Automatic)
+        ended.retry = m_dailyRetry;
     ended.startedAt = started;
     ended.finishedAt = m_clock.now();
     ended.frames = job.lineCount;

@@ -38,6 +38,7 @@ SendLogKeeper::SendLogKeeper(MainWindow &window)
                 m_failures.append(advice.isEmpty() ? message : message + u'\n' + advice);
             });
     connect(m_statusTimer, &QTimer::timeout, this, &SendLogKeeper::updateStatus);
+    connect(&window.dailySend(), &DailySend::newsChanged, this, &SendLogKeeper::updateStatus);
     m_statusTimer->startEvery(kStatusEveryMs);
     window.installEventFilter(this);
 }
@@ -91,7 +92,7 @@ void SendLogKeeper::updateStatus()
     if (!m_recorder)
         return;
     checkLogOnceADay();
-    const QString text = m_recorder->statusText(m_window.settings(), m_window.dailySend().sentThisRun(),
+    const QString text = m_recorder->statusText(m_window.settings(), m_window.dailySend().news(),
                                                m_window.clock().now());
     m_statusLabel->setText(text);
     m_statusLabel->setToolTip(text);

@@ -137,10 +137,41 @@ TEST(SendLogRecorder, RecordsInTheLogAndReadsTheStatusFromIt)
     ASSERT_TRUE(recorder.record(job).ok());
     EXPECT_EQ(queryLogFile(dir.path(), QStringLiteral("SELECT kind, failed_frames, errors FROM sends")),
               (QList<QStringList>{{"daily", "1", "Write timeout"}}));
-    EXPECT_EQ(recorder.statusText(sendsAtSeven("2026-12-16"), false, kSevenAm.addSecs(60))
+    // Today's send is known from the daily check, no longer from a daily row
+    // of the log (a row may be a try that failed).
+    DailySendNews counted;
+    counted.countedOn = kSevenAm.date();
+    EXPECT_EQ(recorder.statusText(sendsAtSeven("2026-12-16"), counted, kSevenAm.addSecs(60))
                   .toStdString(),
               "Ostatnia wysyłka: 17.12.2026 07:00 — dyżur dzienny, 1 z 4 linii nie wysłano");
+    EXPECT_EQ(recorder.statusText(sendsAtSeven("2026-12-16"), DailySendNews(), kSevenAm.addSecs(60))
+                  .toStdString(),
+              "Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka o 07:00)");
+}
 
+// A retry of the daily send is kept in the kind column as the key with its
+// number, and read back as the kind and the number; outside tools still find
+// the daily send's rows by "daily%".
+TEST(SendLogRecorder, RecordsARetryInTheKind)
+{
+    FixtureDir dir;
+    SendLogRecorder recorder;
+    ASSERT_TRUE(recorder.open(dir.path(), kSevenAm).ok());
+    for (const JobKind kind : {JobKind::DailyInit, JobKind::Daily}) {
+        EndedJob job = fourLines();
+        job.kind = kind;
+        job.retry = 3;
+        job.failures = {QStringLiteral("Unable to open com port (error code: 2)")};
+        ASSERT_TRUE(recorder.record(job).ok());
+    }
+    EXPECT_EQ(queryLogFile(dir.path(), QStringLiteral("SELECT kind FROM sends ORDER BY id")),
+              (QList<QStringList>{{"daily-init-retry-3"}, {"daily-retry-3"}}));
+    const QList<SendRecord> back = recorder.log().newest(2);
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0].kind, JobKind::Daily);
+    EXPECT_EQ(back[0].retry, 3);
+    EXPECT_EQ(back[1].kind, JobKind::DailyInit);
+    EXPECT_EQ(back[1].retry, 3);
 }
 
 // Without a log the status bar still tells what this run sent, and says
@@ -153,7 +184,9 @@ TEST(SendLogRecorder, WithoutTheLogTheStatusComesFromThisRunsJobs)
     EXPECT_FALSE(opened.ok());
     EXPECT_FALSE(recorder.log().isOpen());
     const Settings sentToday = sendsAtSeven("2026-12-17");
-    EXPECT_EQ(recorder.statusText(sentToday, false, kSevenAm).toStdString(),
+    DailySendNews countedToday;
+    countedToday.countedOn = kSevenAm.date();
+    EXPECT_EQ(recorder.statusText(sentToday, DailySendNews(), kSevenAm).toStdString(),
               "Ostatnia wysyłka: nieznana (dziennik wysyłek jest niedostępny)");
 
     EndedJob preparation = fourLines();
@@ -164,21 +197,21 @@ TEST(SendLogRecorder, WithoutTheLogTheStatusComesFromThisRunsJobs)
     data.startedAt = kSevenAm.addSecs(5);
     EXPECT_TRUE(recorder.record(preparation).ok());
     EXPECT_TRUE(recorder.record(data).ok());
-    EXPECT_EQ(recorder.statusText(sentToday, true, kSevenAm.addSecs(60)).toStdString(),
+    EXPECT_EQ(recorder.statusText(sentToday, countedToday, kSevenAm.addSecs(60)).toStdString(),
               "Ostatnia wysyłka: 17.12.2026 07:00 — dyżur dzienny, 4 linie, "
               "przygotowanie tablicy: 1 z 4 linii nie wysłano");
 
     // The next morning, before the set time, the day's send is awaited
     // though this run has sent; sent at start-up, this run sends no more,
-    // and the status promises nothing.
+    // and the status says the board keeps the duty of that day (changed:
+    // it used to show the last send as if it were today's).
     const QDateTime nextMorning = kSevenAm.addDays(1).addSecs(-3600);
-    EXPECT_EQ(recorder.statusText(sentToday, true, nextMorning).toStdString(),
+    EXPECT_EQ(recorder.statusText(sentToday, countedToday, nextMorning).toStdString(),
               "Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka o 07:00)");
     Settings atStartUp = sentToday;
     atStartUp.SendAtHour = 0;
-    EXPECT_EQ(recorder.statusText(atStartUp, true, nextMorning).toStdString(),
-              "Ostatnia wysyłka: 17.12.2026 07:00 — dyżur dzienny, 4 linie, "
-              "przygotowanie tablicy: 1 z 4 linii nie wysłano");
+    EXPECT_EQ(recorder.statusText(atStartUp, countedToday, nextMorning).toStdString(),
+              "Tablica pokazuje dyżur wysłany przy uruchomieniu programu 17.12.2026");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
 #include "sending/DailySend.h"
+#include "sending/SendLogModel.h"
 #include "sending/Transmission.h"
 #include "support/BoardFrames.h"
 #include "support/FixtureDuty.h"
@@ -17,9 +18,11 @@
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
+#include "ui/SendLogWindow.h"
 #include "ui/SendProgressDialog.h"
 #include "ui/SlotEdit.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -161,11 +164,15 @@ private slots:
     void movingTheSetTime();
     void picksTodaysDuty_data();
     void picksTodaysDuty();
-    void noDutyTodaySendsNothingUntilTheNextDuePeriod();
+    void noDutyTodayIsLookedForAtEveryCheck();
     void sendsOnlyThePairsTheLayoutOffers_data();
     void sendsOnlyThePairsTheLayoutOffers();
     void emptyFirstLinesGiveTwoEmptyPasses();
-    void unwritableSettingsFileSendsNothing();
+    void unwritableSettingsFileStillCountsTheSend();
+    void missingPortIsTriedAgainUntilTheDutyGoesOut();
+    void setMinuteSleptThroughIsMadeUp();
+    void failedSendIsMadeAtTheNextStart_data();
+    void failedSendIsMadeAtTheNextStart();
     void sendDueDuringAManualSendFollowsIt();
     void runsOnTheDailyCheckTimer();
     void aYearOfTicks();
@@ -174,7 +181,14 @@ private:
     // Writes the files and starts the program at `now`; the daily check is then
     // run by tickUntil() instead of dailyCheckTimer, and the program's timers
     // are sped up 1000 times.
-    MainWindow &start(const QDateTime &now, const Ini &ini, const std::vector<DutyRecord> &duties);
+    // With `portName`, the board's device is that file in the program's
+    // folder (missing until the test puts the pty there), else the pty.
+    MainWindow &start(const QDateTime &now, const Ini &ini, const std::vector<DutyRecord> &duties,
+                      const QString &portName = QString());
+    // Closes the program and starts it again on the same files at `now`.
+    MainWindow &restart(const QDateTime &now);
+    // The status bar's text.
+    QString status() const;
     // Runs the check every 15 seconds of program time up to `end`.
     void tickUntil(const QDateTime &end);
     // The daily check's timer, found by its name.
@@ -207,17 +221,42 @@ void TestAutoSend::cleanup()
 }
 
 MainWindow &TestAutoSend::start(const QDateTime &now, const Ini &ini,
-                               const std::vector<DutyRecord> &duties)
+                               const std::vector<DutyRecord> &duties, const QString &portName)
 {
     m_program = std::make_unique<GuiTest::Program>(now);
-    m_program->writeIni(ini.text(m_pty->slavePath()));
+    m_program->writeIni(
+        ini.text(portName.isEmpty() ? m_pty->slavePath() : m_program->path(portName)));
     m_program->writeDuties(duties);
     m_program->writePharmacies({});
     m_window = &m_program->start();
     checkTimer()->stop();
     m_program->clock().setSpeedup(1000);
     m_log = std::make_unique<PassLog>(*m_window, m_program->clock());
+    QCoreApplication::processEvents(); // the send log opens once the window shows
     return *m_window;
+}
+
+MainWindow &TestAutoSend::restart(const QDateTime &now)
+{
+    m_log.reset();
+    if (!m_program->close())
+        qFatal("the program did not close");
+    // At the real pace while the window starts, so that its own check timer
+    // does not tick before it is stopped.
+    m_program->clock().set(now);
+    m_program->clock().setSpeedup(1);
+    m_window = &m_program->start();
+    checkTimer()->stop();
+    m_program->clock().setSpeedup(1000);
+    m_log = std::make_unique<PassLog>(*m_window, m_program->clock());
+    QCoreApplication::processEvents();
+    return *m_window;
+}
+
+QString TestAutoSend::status() const
+{
+    const auto *label = m_window->findChild<QLabel *>(QStringLiteral("sendStatusLabel"));
+    return label ? label->text() : QStringLiteral("(no sendStatusLabel)");
 }
 
 void TestAutoSend::tickUntil(const QDateTime &end)
@@ -428,31 +467,41 @@ void TestAutoSend::picksTodaysDuty()
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), now.date().toString(Qt::ISODate));
 }
 
-// With duties only on their own dates and none dated today, the due period
-// passes without a send or a record, and a duty added later that day is not
-// sent; the next day's set time looks again.
-void TestAutoSend::noDutyTodaySendsNothingUntilTheNextDuePeriod()
+// With duties only on their own dates and none dated today, nothing is sent
+// or recorded and the status bar says so. Changed: the check looks again at
+// every check, so a duty added later that day goes out at the next one (it
+// used to wait for the next day).
+void TestAutoSend::noDutyTodayIsLookedForAtEveryCheck()
 {
     Ini ini;
     ini.zgodny = 1;
     start(at("2024-02-15 06:59:00"), ini,
           {twoPharmacies("2024-02-14"), twoPharmacies("2024-02-16")});
+    QCOMPARE(status(), QStringLiteral("Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka o 07:00)"));
 
-    tickUntil(at("2024-02-15 07:00:00"));
-    QVERIFY(m_window->dailySend().latched());
-    QVERIFY(!m_window->dailySend().sentThisRun());
-
-    addDuty(twoPharmacies("2024-02-15"));
-    QCOMPARE(m_window->dutyList().indexOf(QStringLiteral("2024-02-15")), 1);
-    tickUntil(at("2024-02-15 23:59:45"));
+    tickUntil(at("2024-02-15 10:00:00"));
     QVERIFY(m_log->passes.isEmpty());
     QVERIFY(line().isEmpty());
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
-    QVERIFY(m_window->dailySend().latched());
+    QVERIFY(!m_window->dailySend().sentThisRun());
+    QCOMPARE(status(), QStringLiteral("Na dziś nie ma dyżuru na liście — tablica pokazuje poprzedni."));
+
+    const DutyRecord added = duty("2024-02-15", {"APTEKA DODANA", "UL. NOWA 2"});
+    addDuty(added);
+    QCOMPARE(m_window->dutyList().indexOf(QStringLiteral("2024-02-15")), 1);
+    tickUntil(at("2024-02-15 23:59:45"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 10:00:15"}, 2));
+    const QByteArray expected = autoSendBytes(added, 2);
+    QCOMPARE(line(expected.size()), expected);
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-15"));
+    QVERIFY2(status().startsWith(QStringLiteral("Ostatnia wysyłka: 15.02.2024 10:00 — dyżur dzienny")),
+             qPrintable(status()));
 
     tickUntil(at("2024-02-16 07:05:00"));
-    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-16 07:00:00"}, 4));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 10:00:15"}, 2)
+                                + autoSendsAt({"2024-02-16 07:00:00"}, 4));
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-16"));
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
 void TestAutoSend::sendsOnlyThePairsTheLayoutOffers_data()
@@ -524,10 +573,11 @@ void TestAutoSend::emptyFirstLinesGiveTwoEmptyPasses()
     QCOMPARE(m_pty->slaveOpens(), 0);
 }
 
-// A settings file that cannot take the day: the error is shown and nothing
-// is sent; the due period is over for this run (the latch stays set), and
-// the next day's set minute sends.
-void TestAutoSend::unwritableSettingsFileSendsNothing()
+// A settings file that cannot take the day: the error is shown, but the duty
+// went out and the send counts for this run; the next day's set minute sends
+// again. Changed: the day used to be recorded before sending, and a refusal
+// sent nothing.
+void TestAutoSend::unwritableSettingsFileStillCountsTheSend()
 {
     const DutyRecord today = twoPharmacies("2024-02-01");
     start(at("2024-02-15 06:59:00"), Ini{}, {today});
@@ -541,22 +591,150 @@ void TestAutoSend::unwritableSettingsFileSendsNothing()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(QStringLiteral("Unable to write to")),
              qPrintable(errors.first()));
-    QVERIFY(m_log->passes.isEmpty());
-    QVERIFY(m_window->dailySend().latched());
-    QVERIFY(!m_window->dailySend().sentThisRun());
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 4));
+    const QByteArray expected = autoSendBytes(today, 4);
+    QCOMPARE(line(expected.size()), expected);
+    QVERIFY(m_window->dailySend().sentThisRun());
 
     QVERIFY(QDir().rmdir(iniPath));
     m_program->writeFile(QStringLiteral("apteka.ini"), iniBytes);
     tickUntil(at("2024-02-15 12:00:00"));
-    QVERIFY(m_log->passes.isEmpty());
+    QCOMPARE(m_log->passes.size(), 2);
     QVERIFY(line().isEmpty());
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
 
     tickUntil(at("2024-02-16 07:00:00"));
-    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-16 07:00:00"}, 4));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00", "2024-02-16 07:00:00"}, 4));
+    QCOMPARE(line(expected.size()), expected);
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-16"));
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+}
+
+// The board's adapter is out at 07:00 and back at 07:12: the first try shows
+// its error boxes, the tries at 07:05 and 07:10 none; the status bar says why
+// and when the next try is; the 07:15 try puts exactly one whole send on the
+// line, and only then is the day recorded. The log window names the retries
+// and its "tylko błędy" lists the failed tries.
+void TestAutoSend::missingPortIsTriedAgainUntilTheDutyGoesOut()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the port path that appears later is a symbolic link to the pty");
+#else
+    const DutyRecord today = twoPharmacies("2024-02-01");
+    start(at("2024-02-15 06:59:00"), Ini{}, {today}, QStringLiteral("ttyTABLICA"));
+    const QString device = m_program->path(QStringLiteral("ttyTABLICA"));
+
+    tickUntil(at("2024-02-15 07:00:00"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 4));
+    const QStringList errors = GuiTest::closeErrorBoxes();
+    QCOMPARE(errors.size(), 8); // every frame of both passes, once
+    QVERIFY2(errors.first().contains(QStringLiteral("Nie ma portu ") + device), qPrintable(errors.first()));
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
+    QCOMPARE(status(), QStringLiteral("Dzisiejszy dyżur nie dotarł do tablicy: nie ma portu %1. "
+                                      "Kolejna próba o 07:05.").arg(device));
+
+    tickUntil(at("2024-02-15 07:12:00"));
+    QCOMPARE(m_log->passes,
+             autoSendsAt({"2024-02-15 07:00:00", "2024-02-15 07:05:00", "2024-02-15 07:10:00"}, 4));
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
+    QCOMPARE(status(), QStringLiteral("Dzisiejszy dyżur nie dotarł do tablicy: nie ma portu %1. "
+                                      "Kolejna próba o 07:15.").arg(device));
+
+    QVERIFY(QFile::link(m_pty->slavePath(), device));
+    tickUntil(at("2024-02-15 07:14:45"));
+    QCOMPARE(m_log->passes.size(), 6);
+    QVERIFY(line().isEmpty());
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
+
+    tickUntil(at("2024-02-15 07:15:00"));
     const QByteArray expected = autoSendBytes(today, 4);
     QCOMPARE(line(expected.size()), expected);
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-15"));
+    QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: 15.02.2024 07:15 — dyżur dzienny, "
+                                      "4 linie, bez błędów"));
+    tickUntil(at("2024-02-15 23:59:45"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00", "2024-02-15 07:05:00",
+                                         "2024-02-15 07:10:00", "2024-02-15 07:15:00"}, 4));
+    QVERIFY(line().isEmpty());
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+
+    QVERIFY(GuiTest::trigger(m_window, QStringLiteral("sendLogAction")));
+    auto *logWindow = m_window->findChild<SendLogWindow *>(QStringLiteral("SendLogWindow"));
+    QVERIFY(logWindow);
+    SendLogModel *model = logWindow->model();
+    const auto kinds = [model] {
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->data(model->index(row, SendLogModel::KindColumn)).toString();
+        return shown;
+    };
+    QCOMPARE(kinds(), (QStringList{"dyżur dzienny, ponowienie 3", "przygotowanie tablicy, ponowienie 3",
+                                   "dyżur dzienny, ponowienie 2", "przygotowanie tablicy, ponowienie 2",
+                                   "dyżur dzienny, ponowienie 1", "przygotowanie tablicy, ponowienie 1",
+                                   "dyżur dzienny", "przygotowanie tablicy"}));
+    GUI_FIND(QCheckBox, onlyFailures, logWindow, QStringLiteral("onlyFailuresCheck"));
+    onlyFailures->click();
+    QCOMPARE(kinds(), (QStringList{"dyżur dzienny, ponowienie 2", "przygotowanie tablicy, ponowienie 2",
+                                   "dyżur dzienny, ponowienie 1", "przygotowanie tablicy, ponowienie 1",
+                                   "dyżur dzienny", "przygotowanie tablicy"}));
+#endif
+}
+
+// The program runs from the day before; the computer sleeps from 06:59 to
+// 09:30. Changed: the set minute it slept through is made up at the first
+// check after it wakes, once (a send made in this run on an earlier day used
+// to keep the check from looking until the next set minute).
+void TestAutoSend::setMinuteSleptThroughIsMadeUp()
+{
+    const DutyRecord today = twoPharmacies("2024-02-01");
+    start(at("2024-02-14 06:50:00"), Ini{}, {today});
+    tickUntil(at("2024-02-15 06:59:00"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-14 07:00:00"}, 4));
+    QCOMPARE(line(autoSendBytes(today, 4).size()), autoSendBytes(today, 4));
+
+    m_program->clock().set(at("2024-02-15 09:30:00"));
+    tickUntil(at("2024-02-15 12:00:00"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-14 07:00:00", "2024-02-15 09:30:15"}, 4));
+    QCOMPARE(line(autoSendBytes(today, 4).size()), autoSendBytes(today, 4));
+    QVERIFY(line().isEmpty());
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-15"));
+}
+
+void TestAutoSend::failedSendIsMadeAtTheNextStart_data()
+{
+    QTest::addColumn<int>("czasowo");
+    QTest::newRow("at the set time") << 1;
+    QTest::newRow("at start-up") << 0;
+}
+
+// The daily send fails at 07:00 for want of the board's port; the program is
+// started again at 07:20 with the port back. The day was not recorded, so the
+// send is made 15 seconds after the start.
+void TestAutoSend::failedSendIsMadeAtTheNextStart()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the port path that appears later is a symbolic link to the pty");
+#else
+    QFETCH(int, czasowo);
+    Ini ini;
+    ini.czasowo = czasowo;
+    const DutyRecord today = twoPharmacies("2024-02-01");
+    start(at("2024-02-15 06:59:45"), ini, {today}, QStringLiteral("ttyTABLICA"));
+    tickUntil(at("2024-02-15 07:00:00"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 4));
+    QCOMPARE(GuiTest::closeErrorBoxes().size(), 8);
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
+
+    QVERIFY(QFile::link(m_pty->slavePath(), m_program->path(QStringLiteral("ttyTABLICA"))));
+    restart(at("2024-02-15 07:20:00"));
+    tickUntil(at("2024-02-15 12:00:00"));
+    QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:20:15"}, 4));
+    const QByteArray expected = autoSendBytes(today, 4);
+    QCOMPARE(line(expected.size()), expected);
+    QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-15"));
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+#endif
 }
 
 // The set minute comes while "Wyświetl dyżur" is sending: no second job is

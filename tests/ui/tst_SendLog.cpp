@@ -270,14 +270,17 @@ void TestSendLog::dailySendLeavesTwoRowsAndTheStatusFollows()
     });
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("advancedSettingsAction")));
     // Made at start-up, the daily send comes once a run: this run has had
-    // it, so no send is promised.
-    QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: 15.02.2024 07:00 — dyżur dzienny, "
-                                      "4 linie, bez błędów"));
+    // it, so no send is promised. Changed: the status says which day's duty
+    // the board keeps (it used to show the last send as if it were today's).
+    QCOMPARE(status(),
+             QStringLiteral("Tablica pokazuje dyżur wysłany przy uruchomieniu programu 15.02.2024"));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
-// A later run reads the last send from the log: a daily send recorded today
-// counts as made even when the settings file missed the day.
+// A later run reads the last send from the log. Changed: a daily row of today
+// no longer counts as today's send when the settings file does not record the
+// day (the day is recorded only once a send went out whole, and a row may be a
+// try that failed): the status follows the check, which sends at once.
 void TestSendLog::statusAtStartUpComesFromTheLog()
 {
     m_program = std::make_unique<Program>(at("2024-02-15 12:00:00"));
@@ -286,6 +289,11 @@ void TestSendLog::statusAtStartUpComesFromTheLog()
     QCOMPARE(planned.row(7).kind, JobKind::Daily);
     QVERIFY(writeSendLogRows(m_program->path(QString()), planned));
     start(at("2024-02-15 12:00:00"), "2024-02-14");
+    QCOMPARE(status(), QStringLiteral("Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka o 07:00)"));
+    // Started again with the day recorded.
+    QVERIFY(m_program->close());
+    m_program->clock().setSpeedup(1);
+    start(at("2024-02-15 12:00:00"), "2024-02-15");
     QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: 15.02.2024 07:00 — dyżur dzienny, "
                                       "14 linii, bez błędów"));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
