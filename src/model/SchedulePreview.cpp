@@ -1,6 +1,8 @@
 #include "model/SchedulePreview.h"
 
-#include <QSet>
+#include "model/PolishPlural.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -58,22 +60,31 @@ std::vector<ScheduleRowState> classifyScheduleRows(const std::vector<ScheduleRow
     std::vector<ScheduleRowState> states;
     states.reserve(rows.size());
     KeyFinder listed(list.keys());
-    QSet<QString> brought;
-    brought.reserve(qsizetype(rows.size()));
+    // The state of the first row of each date the schedule brings.
+    QHash<QString, ScheduleRowState> firstOfDate;
     for (const ScheduleRow &row : rows) {
+        if (row.header) {
+            states.push_back(ScheduleRowState::Header);
+            continue;
+        }
         if (!row.ok()) {
             states.push_back(ScheduleRowState::Error);
             continue;
         }
-        const QString key = DateKey(row.record);
-        if (!listed.contains(key) && !brought.contains(key)) {
-            states.push_back(ScheduleRowState::New);
-            brought.insert(key);
-        } else if (replaceExisting) {
-            states.push_back(ScheduleRowState::Replaces);
-        } else {
-            states.push_back(ScheduleRowState::Skipped);
+        if (row.empty && !row.takeEmpty) {
+            states.push_back(ScheduleRowState::Empty);
+            continue;
         }
+        const QString key = DateKey(row.record);
+        if (const auto first = firstOfDate.constFind(key); first != firstOfDate.cend()) {
+            states.push_back(*first == ScheduleRowState::Skipped ? ScheduleRowState::Skipped : ScheduleRowState::New);
+            continue;
+        }
+        ScheduleRowState state = ScheduleRowState::New;
+        if (listed.contains(key))
+            state = replaceExisting ? ScheduleRowState::Replaces : ScheduleRowState::Skipped;
+        firstOfDate.insert(key, state);
+        states.push_back(state);
     }
     return states;
 }
@@ -87,6 +98,10 @@ QString scheduleRowStateText(const ScheduleRow &row, ScheduleRowState state)
         return QStringLiteral("zastąpi istniejący");
     case ScheduleRowState::Skipped:
         return QStringLiteral("pominięty: dyżur z tą datą już jest");
+    case ScheduleRowState::Empty:
+        return QStringLiteral("pusty dyżur: nie zostanie dodany (zaznacz, by dodać)");
+    case ScheduleRowState::Header:
+        return QStringLiteral("nagłówek");
     case ScheduleRowState::Error:
         break;
     }
@@ -113,6 +128,11 @@ ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList
             break;
         case ScheduleRowState::Skipped:
             ++applied.skipped;
+            continue;
+        case ScheduleRowState::Empty:
+            ++applied.empty;
+            continue;
+        case ScheduleRowState::Header:
             continue;
         case ScheduleRowState::Error:
             ++applied.errors;
@@ -149,4 +169,18 @@ ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList
     merged.insert(merged.end(), records.begin() + static_cast<std::ptrdiff_t>(i), records.end());
     list.assign(std::move(merged));
     return applied;
+}
+
+QString scheduleAppliedText(const ScheduleApplied &applied)
+{
+    if (applied.added + applied.replaced == 0)
+        return QStringLiteral("Nie dodano żadnego dyżuru.");
+    QString text = applied.added > 0
+        ? QStringLiteral("Dodano %1").arg(polishCount(applied.added, QStringLiteral("dyżur"),
+                                                      QStringLiteral("dyżury"), QStringLiteral("dyżurów")))
+        : QStringLiteral("Zastąpiono %1").arg(polishCount(applied.replaced, QStringLiteral("dyżur"),
+                                                          QStringLiteral("dyżury"), QStringLiteral("dyżurów")));
+    if (applied.added > 0 && applied.replaced > 0)
+        text += QStringLiteral(", zastąpiono %1").arg(applied.replaced);
+    return text + QStringLiteral(" — zapisz listę (Ctrl+S)");
 }

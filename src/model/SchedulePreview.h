@@ -12,12 +12,17 @@
 // added by "Dodaj do listy" in turn: a row whose date the list holds, or an
 // earlier row of the schedule already brought, replaces the first duty of
 // that date when replacing is chosen ("Zastąp istniejące dyżury") and is
-// skipped otherwise.
+// skipped otherwise. Further rows of a date the schedule brought already go
+// in after it, as the list keeps several duties of one date; when the first
+// row of the date is skipped, so are they. The header and the empty duties
+// the user did not tick in are never added.
 
 enum class ScheduleRowState {
     New,      // "nowy"
     Replaces, // "zastąpi istniejący"
     Skipped,  // "pominięty: dyżur z tą datą już jest"
+    Empty,    // "pusty dyżur: nie zostanie dodany"
+    Header,   // "nagłówek"
     Error,    // the row's own error text
 };
 
@@ -32,6 +37,7 @@ struct ScheduleApplied
     int added = 0;    // new dates
     int replaced = 0; // duties put in place of others
     int skipped = 0;  // rows left out for their date
+    int empty = 0;    // empty duties left out
     int errors = 0;   // rows left out for their error
 };
 
@@ -40,3 +46,8 @@ struct ScheduleApplied
 // a replaced duty's place is taken by the new one after the remaining duties
 // of its date. The list counts as changed when added + replaced > 0.
 ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList &list, bool replaceExisting);
+
+// What adding did, for the status bar: "Dodano 364 dyżury — zapisz listę
+// (Ctrl+S)", "Dodano 2 dyżury, zastąpiono 1 — zapisz listę (Ctrl+S)";
+// "Nie dodano żadnego dyżuru." when nothing changed.
+QString scheduleAppliedText(const ScheduleApplied &applied);

@@ -47,6 +47,8 @@ void ScheduleImportDialog::setSchedule(std::vector<ScheduleRow> rows, const Duty
     }
     m_model = new SchedulePreviewModel(std::move(rows), list, layout, this);
     ui->previewTable->setModel(m_model);
+    // Ticking an empty duty in classifies the rows anew.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updateSummary(); });
     delete oldSelection;
     delete old;
 
@@ -62,7 +64,8 @@ void ScheduleImportDialog::setSchedule(std::vector<ScheduleRow> rows, const Duty
 
 void ScheduleImportDialog::setConfirmText(const QString &text)
 {
-    ui->importButton->setText(text);
+    // Alt and the first letter press it, as "&Importuj" of the form.
+    ui->importButton->setText(text.contains(QLatin1Char('&')) ? text : QLatin1Char('&') + text);
 }
 
 const std::vector<ScheduleRow> &ScheduleImportDialog::rows() const
@@ -83,13 +86,15 @@ void ScheduleImportDialog::updateSummary()
     const int added = m_model->countOf(ScheduleRowState::New);
     const int replaced = m_model->countOf(ScheduleRowState::Replaces);
     const int skipped = m_model->countOf(ScheduleRowState::Skipped);
+    const int empty = m_model->countOf(ScheduleRowState::Empty);
     const int errors = m_model->countOf(ScheduleRowState::Error);
     ui->summaryLabel->setText(QStringLiteral("Wierszy: %1. Nowe: %2, zastąpią istniejące: %3, "
-                                             "pominięte: %4, z błędem: %5.")
-                                  .arg(m_model->rowCount())
+                                             "pominięte: %4, puste (niedodane): %5, z błędem: %6.")
+                                  .arg(m_model->rowCount() - m_model->countOf(ScheduleRowState::Header))
                                   .arg(added)
                                   .arg(replaced)
                                   .arg(skipped)
+                                  .arg(empty)
                                   .arg(errors));
     ui->importButton->setEnabled(added + replaced > 0);
 }

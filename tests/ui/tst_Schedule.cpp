@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -211,6 +212,7 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
     QString title;
     QStringList before;
     QStringList replacing;
+    QString replacedTip;
     QList<qsizetype> marks;
     int listCountInPreview = -1;
     bool importIsDefault = false;
@@ -221,11 +223,12 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
             title = preview->windowTitle();
             before = previewRows(preview);
             const QAbstractItemModel *model = preview->findChild<QTableView *>("previewTable")->model();
-            marks = model->index(3, SchedulePreviewModel::kFirstPlaceColumn)
+            marks = model->index(4, SchedulePreviewModel::kFirstPlaceColumn)
                         .data(SchedulePreviewModel::BoardMarksRole)
                         .value<QList<qsizetype>>();
             preview->findChild<QCheckBox *>("replaceExistingCheck")->click();
             replacing = previewRows(preview);
+            replacedTip = model->index(2, model->columnCount() - 1).data(Qt::ToolTipRole).toString();
             listCountInPreview = window.dutyList().count();
             importIsDefault = preview->findChild<QPushButton *>("importButton")->isDefault();
             QTest::keyClick(preview->findChild<QTableView *>("previewTable"), Qt::Key_Return);
@@ -235,18 +238,23 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
     QVERIFY(!missed);
 
     QCOMPARE(title, QStringLiteral("Import harmonogramu"));
-    QCOMPARE(before.size(), 4);
-    QCOMPARE(before[0], QStringLiteral("2 | 2024-03-01 | APTEKA POD LWEM/UL. DŁUGA 5 | "
+    QCOMPARE(before.size(), 5);
+    // The header is shown, never added.
+    QCOMPARE(before[0], QStringLiteral("1 | data | apteka 1 | apteka 2 | nagłówek"));
+    QCOMPARE(before[1], QStringLiteral("2 | 2024-03-01 | APTEKA POD LWEM/UL. DŁUGA 5 | "
                                        "APTEKA CENTRALNA/PL. WOLNOŚCI 1 | nowy"));
-    QCOMPARE(before[1], QStringLiteral("3 | 2024-03-02 | APTEKA CENTRALNA/PL. WOLNOŚCI 1 | / | "
+    QCOMPARE(before[2], QStringLiteral("3 | 2024-03-02 | APTEKA CENTRALNA/PL. WOLNOŚCI 1 | / | "
                                        "pominięty: dyżur z tą datą już jest"));
-    QVERIFY2(before[2].startsWith(QStringLiteral("4 | 30.02.2024 |  |  | wiersz 4: ")), qPrintable(before[2]));
+    // An error row shows the file's cells.
+    QVERIFY2(before[3].startsWith(QStringLiteral("4 | 30.02.2024 | Apteka pod Lwem |  | wiersz 4: ")),
+             qPrintable(before[3]));
     // The second line of a one-line name is 20 spaces, as a drop makes it.
-    QCOMPARE(before[3], QStringLiteral("5 | 2024-03-03 | APTEKA [NOWA]/") + QString(20, u' ')
+    QCOMPARE(before[4], QStringLiteral("5 | 2024-03-03 | APTEKA [NOWA]/") + QString(20, u' ')
                             + QStringLiteral(" | / | nowy; apteki nie ma na liście"));
     QCOMPARE(marks, (QList<qsizetype>{7, 12}));
-    QVERIFY(replacing[1].endsWith(QStringLiteral("| zastąpi istniejący")));
-    QCOMPARE(replacing[0], before[0]);
+    QVERIFY(replacing[2].endsWith(QStringLiteral("| zastąpi istniejący")));
+    QVERIFY2(replacedTip.contains(QStringLiteral("Zastąpi dyżur 2024-03-02: STARA APTEKA")), qPrintable(replacedTip));
+    QCOMPARE(replacing[1], before[1]);
     QCOMPARE(listCountInPreview, 2); // nothing added before "Importuj"
     QVERIFY(importIsDefault);
 
@@ -258,6 +266,11 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
     QCOMPARE(list.record(2).line(1), QByteArray("APTEKA CENTRALNA"));
     QCOMPARE(list.record(3).line(1), QByteArray("APTEKA [NOWA]"));
     QCOMPARE(window.findChild<ListBox *>("dutyList")->itemIndex(), 2); // still on 2024-03-02
+    // The selected duty was replaced: the slots show the new one, so that
+    // neither sending nor "Dodaj do listy" brings back the old.
+    QCOMPARE(window.findChild<QLineEdit *>("lineSlot1")->text(), QStringLiteral("APTEKA CENTRALNA"));
+    QCOMPARE(window.findChild<QLineEdit *>("lineSlot2")->text(), QStringLiteral("PL. WOLNOŚCI 1"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Dodano 2 dyżury, zastąpiono 1 — zapisz listę (Ctrl+S)"));
     QVERIFY(!window.isListSaved());
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 
@@ -320,6 +333,8 @@ void TestSchedule::exportThenImportGivesTheSameDuties()
     QVERIFY2(written.startsWith("\xEF\xBB\xBF" + QStringLiteral("data;apteka 1;apteka 2;dyżur własny\r\n").toUtf8()),
              written.left(80).constData());
     QVERIFY(first.isListSaved()); // exporting is no change of the list
+    QCOMPARE(first.statusBar()->currentMessage(),
+             QStringLiteral("Zapisano harmonogram: %1").arg(QDir::toNativeSeparators(csv)));
 
     m_second = std::make_unique<GuiTest::Program>();
     m_second->writeIni(kIni);
@@ -409,7 +424,7 @@ void TestSchedule::rotaThroughItsDialog()
         QStringLiteral("ScheduleImportDialog"),
         [&](QWidget *preview) {
             previewTitle = preview->windowTitle();
-            confirmText = preview->findChild<QPushButton *>("importButton")->text();
+            confirmText = preview->findChild<QPushButton *>("importButton")->text().remove(u'&');
             rows = previewRows(preview);
             listCountInPreview = window.dutyList().count();
             QTest::keyClick(preview, Qt::Key_Return);
@@ -457,7 +472,8 @@ void TestSchedule::cancellingChangesNothing_data()
         << "exportScheduleAction" << QStringList{"scheduleFileDialog:escape"};
     QTest::newRow("rota: Anuluj") << "composeRotaAction" << QStringList{"RotaDialog:cancelButton"};
     QTest::newRow("rota: Escape in the preview")
-        << "composeRotaAction" << QStringList{"RotaDialog:one pharmacy", "ScheduleImportDialog:escape"};
+        << "composeRotaAction"
+        << QStringList{"RotaDialog:one pharmacy", "ScheduleImportDialog:escape", "RotaDialog:cancelButton"};
     QTest::newRow("print: Escape in the range")
         << "printScheduleAction" << QStringList{"PrintRangeDialog:escape"};
     QTest::newRow("print: Anuluj in the range")
