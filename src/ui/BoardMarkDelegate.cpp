@@ -42,7 +42,10 @@ void BoardMarkDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     underline.setUnderlineColor(UpperCaseEdit::boardMarkColour());
     underline.setForeground(UpperCaseEdit::boardMarkColour());
 
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(2, 0, -2, 0);
+    // The whole cell less a margin: the style's text rectangle is sized for
+    // the text it would draw itself, which may be one line.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = cell.rect.adjusted(margin + 2, 1, -margin - 2, -1);
     // initStyleOption has turned the model's line ends into line separators.
     const QStringList lines = splitCellLines(text);
     const int lineHeight = cell.fontMetrics.height();

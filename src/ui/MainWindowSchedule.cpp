@@ -105,13 +105,16 @@ bool MainWindow::previewAndAddSchedule(std::vector<ScheduleRow> rows, const QStr
     const bool anySelected = selected >= 0 && selected < m_dutyList->count();
     const QString selectedKey = anySelected ? m_dutyList->key(selected) : QString();
     const DutyRecord selectedDuty = anySelected ? m_dutyList->record(selected) : DutyRecord();
-    const ScheduleApplied applied = applyScheduleRows(dialog.rows(), *m_dutyList, dialog.replaceExisting());
-    if (applied.added + applied.replaced > 0)
+    const ScheduleApplied applied =
+        applyScheduleRows(dialog.rows(), *m_dutyList, dialog.replaceExisting(), dialog.removeWithin());
+    if (applied.added + applied.replaced + applied.removed > 0)
         m_listSaved = false;
     const int nowSelected = selectedKey.isEmpty() ? -1 : m_dutyList->indexOf(selectedKey);
     ui->dutyList->setItemIndex(nowSelected);
     if (nowSelected >= 0 && !(m_dutyList->record(nowSelected) == selectedDuty))
         showSelectedDuty();
+    else if (nowSelected < 0 && anySelected)
+        clearDuty(); // the selected duty was removed with its period
     statusBar()->showMessage(scheduleAppliedText(applied), kStatusMessageTime);
     return true;
 }

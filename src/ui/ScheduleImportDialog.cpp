@@ -4,6 +4,8 @@
 #include "ui/SchedulePreviewModel.h"
 #include "ui_ScheduleImportDialog.h"
 
+#include "model/SchedulePreview.h"
+
 #include <QHeaderView>
 
 namespace {
@@ -27,6 +29,7 @@ ScheduleImportDialog::ScheduleImportDialog(QWidget *parent)
     ui->previewTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->previewTable->verticalHeader()->hide();
     ui->previewTable->horizontalHeader()->setStretchLastSection(true);
+    connect(ui->removeWithinCheck, &QCheckBox::toggled, this, [this] { updateSummary(); });
     connect(ui->replaceExistingCheck, &QCheckBox::toggled, this, [this](bool replace) {
         if (m_model)
             m_model->setReplaceExisting(replace);
@@ -44,7 +47,21 @@ void ScheduleImportDialog::setSchedule(std::vector<ScheduleRow> rows, const Duty
     {
         const QSignalBlocker quiet(ui->replaceExistingCheck);
         ui->replaceExistingCheck->setChecked(false);
+        const QSignalBlocker quietToo(ui->removeWithinCheck);
+        ui->removeWithinCheck->setChecked(false);
     }
+    const std::vector<int> within = dutiesWithinSchedule(rows, list);
+    m_within = int(within.size());
+    QStringList dates;
+    for (const int i : within)
+        dates.append(list.key(i));
+    constexpr qsizetype kNamedAtMost = 10;
+    if (dates.size() > kNamedAtMost)
+        dates = dates.first(kNamedAtMost) << QStringLiteral("…");
+    ui->withinLabel->setText(QStringLiteral("W okresie harmonogramu lista ma już inne dyżury: %1.")
+                                 .arg(dates.join(QStringLiteral(", "))));
+    ui->withinLabel->setVisible(m_within > 0);
+    ui->removeWithinCheck->setVisible(m_within > 0);
     m_model = new SchedulePreviewModel(std::move(rows), list, layout, this);
     ui->previewTable->setModel(m_model);
     // Ticking an empty duty in classifies the rows anew.
@@ -79,6 +96,11 @@ bool ScheduleImportDialog::replaceExisting() const
     return ui->replaceExistingCheck->isChecked();
 }
 
+bool ScheduleImportDialog::removeWithin() const
+{
+    return m_within > 0 && ui->removeWithinCheck->isChecked();
+}
+
 void ScheduleImportDialog::updateSummary()
 {
     if (!m_model)
@@ -96,5 +118,5 @@ void ScheduleImportDialog::updateSummary()
                                   .arg(skipped)
                                   .arg(empty)
                                   .arg(errors));
-    ui->importButton->setEnabled(added + replaced > 0);
+    ui->importButton->setEnabled(added + replaced > 0 || removeWithin());
 }

@@ -214,4 +214,31 @@ TEST(ApplyScheduleRows, NothingToAddLeavesTheListUntouched)
     EXPECT_EQ(list.record(0).line(1), QByteArray("E1"));
 }
 
+// A rota of 04.01-25.01 over a list with a duty on 05.01 would cut the new
+// first week to one day: that duty is named, and removed only when asked.
+TEST(DutiesWithinSchedule, NamesAndRemovesOnlyWhenAsked)
+{
+    DutyList list;
+    list.assign({makeDuty(2027, 1, 1, "OLD1"), makeDuty(2027, 1, 5, "OLD5"), makeDuty(2027, 1, 11, "OLD11"),
+                 makeDuty(2027, 1, 26, "OLD26")});
+    const std::vector<ScheduleRow> rota = {goodRow(2027, 1, 4, "A"), goodRow(2027, 1, 11, "B"),
+                                           goodRow(2027, 1, 18, "C"), goodRow(2027, 1, 25, "D"), errorRow()};
+    // 01.01 and 26.01 lie outside; 11.01 is a date the rota brings itself.
+    EXPECT_EQ(dutiesWithinSchedule(rota, list), std::vector<int>{1});
+
+    DutyList kept;
+    kept.assign(list.records());
+    EXPECT_EQ(applyScheduleRows(rota, kept, false).removed, 0);
+    EXPECT_EQ(kept.count(), 7);
+
+    const ScheduleApplied applied = applyScheduleRows(rota, list, false, true);
+    EXPECT_EQ(applied.removed, 1);
+    EXPECT_EQ(applied.added, 3);
+    std::vector<QByteArray> firstLines;
+    for (const DutyRecord &record : list.records())
+        firstLines.push_back(record.line(1));
+    EXPECT_EQ(firstLines, (std::vector<QByteArray>{"OLD1", "A", "OLD11", "C", "D", "OLD26"}));
+    EXPECT_EQ(scheduleAppliedText(applied), QStringLiteral("Dodano 3 dyżury, usunięto 1 z tego okresu — zapisz listę (Ctrl+S)"));
+}
+
 } // namespace

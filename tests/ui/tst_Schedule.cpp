@@ -12,6 +12,7 @@
 #include "model/DutyList.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
+#include "ui/BoardMarkDelegate.h"
 #include "ui/SchedulePreviewModel.h"
 #include "ui/SlotEdit.h"
 
@@ -20,11 +21,14 @@
 #include <QDialog>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QPainter>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
@@ -99,6 +103,8 @@ private slots:
     void importOfAFileWithoutDutiesExplainsAndChangesNothing_data();
     void importOfAFileWithoutDutiesExplainsAndChangesNothing();
     void exportThenImportGivesTheSameDuties();
+    void emptyDutiesAndDutiesWithinThePeriodGoOnlyWhenTicked();
+    void aMarkedCellShowsBothLinesFromTheTop();
     void rotaThroughItsDialog();
     void cancellingChangesNothing_data();
     void cancellingChangesNothing();
@@ -361,6 +367,82 @@ void TestSchedule::exportThenImportGivesTheSameDuties()
                                          Cp1250::toUnicode(original.line(k)))));
     }
     QVERIFY(!second.isListSaved());
+}
+
+// An empty duty is shown and added only when ticked in; a duty of the list
+// inside the new period is named and removed only when asked.
+void TestSchedule::emptyDutiesAndDutiesWithinThePeriodGoOnlyWhenTicked()
+{
+    MainWindow &window = start({duty(2024, 3, 7, {"STARA APTEKA"}), duty(2024, 4, 1, {"PO OKRESIE"})});
+    m_program->writeFile(QStringLiteral("puste.csv"), "2024-03-05;;\r\n2024-03-10;Apteka pod Lwem;\r\n");
+    bool missed = false;
+    QString emptyState;
+    QString summary;
+    QString within;
+    bool withinShown = false;
+    bool removeTicked = true;
+    GuiTest::answerFileDialog(m_program->path(QStringLiteral("puste.csv")), &missed);
+    GuiTest::answerModal(
+        QStringLiteral("ScheduleImportDialog"),
+        [&](QWidget *preview) {
+            auto *table = preview->findChild<QTableView *>("previewTable");
+            QAbstractItemModel *model = table->model();
+            const QModelIndex state = model->index(0, model->columnCount() - 1);
+            emptyState = state.data().toString();
+            summary = preview->findChild<QLabel *>("summaryLabel")->text();
+            auto *label = preview->findChild<QLabel *>("withinLabel");
+            within = label->text();
+            withinShown = label->isVisibleTo(preview);
+            auto *remove = preview->findChild<QCheckBox *>("removeWithinCheck");
+            removeTicked = remove->isChecked();
+            model->setData(state, Qt::Checked, Qt::CheckStateRole);
+            remove->click();
+            QTest::keyClick(table, Qt::Key_Return);
+        },
+        &missed);
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("importScheduleAction")));
+    QVERIFY(!missed);
+
+    QVERIFY2(emptyState.startsWith(QStringLiteral("pusty dyżur: nie zostanie dodany")), qPrintable(emptyState));
+    QVERIFY2(summary.contains(QStringLiteral("puste (niedodane): 1")), qPrintable(summary));
+    QVERIFY(withinShown);
+    QVERIFY2(within.contains(QStringLiteral("2024-03-07")) && !within.contains(QStringLiteral("2024-04-01")),
+             qPrintable(within));
+    QVERIFY(!removeTicked);
+    QCOMPARE(window.dutyList().keys(), (std::vector<QString>{"2024-03-05", "2024-03-10", "2024-04-01"}));
+    QCOMPARE(window.dutyList().record(0).line(1), QByteArray());
+    QVERIFY(!window.isListSaved());
+}
+
+// The view hands the delegate a cell's line end as a line separator; a cell
+// with a marked character still shows both lines, from the top.
+void TestSchedule::aMarkedCellShowsBothLinesFromTheTop()
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("A[B\nCDEF"));
+    model.setData(model.index(0, 0), QVariant::fromValue(QList<qsizetype>{1}), Qt::UserRole + 1);
+    BoardMarkDelegate delegate(Qt::UserRole + 1);
+    QImage image(200, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.state = QStyle::State_Enabled;
+    option.palette.setColor(QPalette::Text, Qt::black);
+    {
+        QPainter painter(&image);
+        delegate.paint(&painter, option, model.index(0, 0));
+    }
+    const int lineHeight = QFontMetrics(option.font).height();
+    const auto inked = [&image](int top, int bottom) {
+        for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    QVERIFY(inked(0, lineHeight));
+    QVERIFY(inked(lineHeight, 2 * lineHeight + 2));
+    QVERIFY(!inked(2 * lineHeight + 4, image.height()));
 }
 
 void TestSchedule::rotaThroughItsDialog()
