@@ -6,23 +6,31 @@
 #include <functional>
 #include <vector>
 
-// A CSV file (RFC 4180) as the schedule import reads it, through libcsv:
-// fields may be quoted, a doubled quote inside quotes stands for one quote,
-// and separators and line ends inside quotes belong to the field. Nothing of
-// a field is trimmed, so leading spaces (which centre a board line) survive.
+// A CSV file (RFC 4180) as the schedule import reads it: fields may be
+// quoted, a doubled quote inside quotes stands for one quote, and separators
+// and line ends inside quotes belong to the field. A quoted field ends at its
+// closing quote: blanks after it are dropped, any other text up to the next
+// separator is kept as part of the field (as spreadsheets read such a line).
+// Nothing else of a field is trimmed, so leading spaces (which centre a board
+// line) survive.
 //
 // The separator is ";", "," or a tab: the first of them that stands outside
 // quotes in the first row (a schedule's first cell is a date or a column
 // title, neither of which holds one); ";" when the first row has none.
 //
 // The text is UTF-8 when it starts with a byte order mark (which is not part
-// of the first field) or when all of its bytes are valid UTF-8; otherwise it
-// is Windows-1250, the code page of older spreadsheets.
+// of the first field), or when all of its bytes are valid UTF-8 and every
+// character it decodes to is one Windows-1250 can store (Windows-1250 bytes
+// of Polish capitals often form valid UTF-8 of foreign letters); otherwise
+// it is Windows-1250, the code page of older spreadsheets.
 //
-// Lines end at CR, LF or CR LF. Empty lines outside quotes are no rows.
+// Rows end at CR, LF or CR LF outside quotes. Empty lines outside quotes are
+// no rows, but count in the rows' numbers, as a spreadsheet shows them.
 struct CsvRow
 {
-    int line = 0;      // the line the row starts on, counting from 1
+    // The row's number as a spreadsheet that opens the file shows it: line
+    // ends inside quoted fields do not count, empty lines do. From 1.
+    int line = 0;
     QStringList cells; // at least one cell
 };
 
@@ -31,12 +39,14 @@ struct CsvTable
     std::vector<CsvRow> rows;
     char separator = ';';
     bool utf8 = true;
-    // The line of the row whose quoted field is still open at the end of the
-    // file (that field then holds the rest of the file, so it is the last
+    // The number of the row whose quoted field is still open at the end of
+    // the file (that field then holds the rest of the file, so it is the last
     // row); 0 when every quote closes.
     int unclosedQuoteLine = 0;
-    // libcsv ran out of memory: the rows read before that are kept.
-    bool outOfMemory = false;
+    // The bytes are no text at all (a picture or a spreadsheet's own file
+    // renamed .csv): they hold NUL bytes or other control characters. No
+    // rows are read then.
+    bool notText = false;
 };
 
 CsvTable readCsv(QByteArrayView bytes);

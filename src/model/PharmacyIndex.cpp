@@ -41,18 +41,22 @@ PharmacyIndex::Match PharmacyIndex::find(QByteArrayView typed) const
 
 QByteArray PharmacyIndex::normalised(QByteArrayView name)
 {
+    // The Polish capitals of Windows-1250 and the letters they are written
+    // as without their marks.
+    static constexpr struct { unsigned char marked; char plain; } kPlain[] = {
+        {0xA5, 'A'}, {0xC6, 'C'}, {0xCA, 'E'}, {0xA3, 'L'}, {0xD1, 'N'},
+        {0xD3, 'O'}, {0x8C, 'S'}, {0x8F, 'Z'}, {0xAF, 'Z'},
+    };
     QByteArray result;
     result.reserve(name.size());
-    bool space = false;
     for (const char c : name) {
-        if (c == ' ') {
-            space = !result.isEmpty();
+        if (c == ' ' || c == ',')
             continue;
-        }
-        if (space)
-            result.append(' ');
-        space = false;
-        result.append(static_cast<char>(Cp1250::toUpper(static_cast<unsigned char>(c))));
+        auto upper = static_cast<unsigned char>(Cp1250::toUpper(static_cast<unsigned char>(c)));
+        for (const auto &letter : kPlain)
+            if (upper == letter.marked)
+                upper = static_cast<unsigned char>(letter.plain);
+        result.append(static_cast<char>(upper));
     }
     return result;
 }

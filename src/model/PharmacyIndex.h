@@ -7,11 +7,14 @@
 #include <vector>
 
 // The pharmacy list looked up by a name as someone typed it into a schedule:
-// case (by the code page's letter cases) and runs of spaces do not matter, nor
-// spaces at the ends, so "Apteka  pod Lwem " finds "APTEKA POD LWEM". A typed
-// name finds an entry by its whole name or by its first board line (its first
-// 20 characters), so "Apteka pod Lwem" also finds "APTEKA POD LWEM     UL.
-// DŁUGA 5". Each lookup costs one hash, whatever the length of the list.
+// case (by the code page's letter cases), spaces and commas do not matter,
+// nor the marks of Polish letters, so "Apteka  pod Lwem " finds "APTEKA POD
+// LWEM", "Apteka Zrodlo" finds "APTEKA ŹRÓDŁO" and "Apteka pod Lwem, ul.
+// Długa 5" finds "APTEKA POD LWEM     UL. DŁUGA 5" (name and address, with
+// or without the comma). A typed name finds an entry by its whole name (both
+// lines) or by its first board line (its first 20 characters), so "Apteka
+// pod Lwem" also finds that entry. Each lookup costs one hash, whatever the
+// length of the list.
 class PharmacyIndex
 {
 public:
@@ -35,8 +38,8 @@ public:
     // `typed` in Windows-1250.
     Match find(QByteArrayView typed) const;
 
-    // The form names are compared in: upper case, runs of spaces as one
-    // space, no spaces at the ends.
+    // The form names are compared in: upper case, Polish letters without
+    // their marks, no spaces, no commas.
     static QByteArray normalised(QByteArrayView name);
 
 private:

@@ -2,27 +2,39 @@
 
 #include "model/Cp1250.h"
 #include "model/DateEntry.h"
-#include "model/NameLayout.h"
 #include "model/SafeFile.h"
+#include "model/ScheduleCell.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace {
 
-// Places of a record beyond which all lines are blank.
-int usedPlaces(const std::vector<QByteArray> &cells)
+// The text of place `place` (1-based) of a record as its cell holds it.
+QString placeCell(const DutyRecord &record, const ScheduleLayout &layout, int place)
 {
-    int used = static_cast<int>(cells.size());
-    while (used > 0 && cells[size_t(used) - 1].isEmpty())
-        --used;
-    return used;
+    const QByteArray first = record.line(layout.slotOf(place, 0));
+    if (layout.linesPerPlace() == 1)
+        return Cp1250::toUnicode(first);
+    const QByteArray second = record.line(layout.slotOf(place, 1));
+    if (first.isEmpty() && second.isEmpty())
+        return {};
+    return Cp1250::toUnicode(first) + QLatin1Char('\n') + Cp1250::toUnicode(second);
 }
 
-void appendCell(QByteArray &out, const QByteArray &text)
+// The last place of a record that holds a line, 0 for none.
+int usedPlaces(const DutyRecord &record, const ScheduleLayout &layout)
 {
-    const QByteArray utf8 = Cp1250::toUnicode(text).toUtf8();
+    for (int k = DutyLineCount; k >= 1; --k)
+        if (!record.line(k).isEmpty())
+            return (k - 1) / layout.linesPerPlace() + 1;
+    return 0;
+}
+
+void appendCell(QByteArray &out, const QString &text)
+{
+    const QByteArray utf8 = cellForSpreadsheet(text).toUtf8();
     const bool needsQuotes = utf8.contains(';') || utf8.contains('"') || utf8.contains('\r')
-        || utf8.contains('\n') || utf8.startsWith(' ');
+        || utf8.contains('\n') || utf8.startsWith(' ') || utf8.endsWith(' ') || utf8.contains('\t');
     if (!needsQuotes) {
         out += utf8;
         return;
@@ -38,42 +50,22 @@ void appendCell(QByteArray &out, const QByteArray &text)
 
 } // namespace
 
-QByteArray placeCellText(const DutyRecord &record, const ScheduleLayout &layout, int place)
-{
-    const QByteArray first = record.line(layout.slotOf(place, 0));
-    const QByteArray second = layout.linesPerPlace() == 2 ? record.line(layout.slotOf(place, 1)) : QByteArray();
-    // Padded as on the two-line boards whatever the board kind: a scrolling
-    // board's first line, cut from a name at 20 characters, is already that
-    // long whenever a second line follows.
-    QByteArray cell = ComposeChangedName(0, first, second);
-    while (cell.endsWith(' '))
-        cell.chop(1);
-    return cell;
-}
-
 QByteArray scheduleCsv(const DutyList &list, const ScheduleLayout &layout)
 {
-    const int allPlaces = DutyLineCount / layout.linesPerPlace();
-    std::vector<std::vector<QByteArray>> cells(size_t(list.count()));
     int columns = layout.places();
-    for (int i = 0; i < list.count(); ++i) {
-        std::vector<QByteArray> &row = cells[size_t(i)];
-        row.reserve(size_t(allPlaces));
-        for (int p = 1; p <= allPlaces; ++p)
-            row.push_back(placeCellText(list.record(i), layout, p));
-        columns = std::max(columns, usedPlaces(row));
-    }
+    for (const DutyRecord &record : list.records())
+        columns = std::max(columns, usedPlaces(record, layout));
 
+    const QByteArray title = layout.linesPerPlace() == 1 ? ";linia " : ";apteka ";
     QByteArray out("\xEF\xBB\xBF" "data");
     for (int p = 1; p <= columns; ++p)
-        out += ";apteka " + QByteArray::number(p);
+        out += title + QByteArray::number(p);
     out += ";" + QStringLiteral("dyżur własny").toUtf8() + "\r\n";
-    for (int i = 0; i < list.count(); ++i) {
-        const DutyRecord &record = list.record(i);
+    for (const DutyRecord &record : list.records()) {
         out += FormatDateText({record.Year, record.Month, record.Day}).toUtf8();
-        for (int p = 0; p < columns; ++p) {
+        for (int p = 1; p <= columns; ++p) {
             out += ';';
-            appendCell(out, cells[size_t(i)][size_t(p)]);
+            appendCell(out, placeCell(record, layout, p));
         }
         out += record.OwnDuty != 0 ? ";tak\r\n" : ";\r\n";
     }

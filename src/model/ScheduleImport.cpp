@@ -3,11 +3,13 @@
 #include "model/Cp1250.h"
 #include "model/CsvReader.h"
 #include "model/NameLayout.h"
+#include "model/ScheduleCell.h"
 #include "model/ScheduleDate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 namespace {
 
 const QString kOwnDutyTitle = QStringLiteral("dyżur własny");
-const QString kOwnDutyTitleAscii = QStringLiteral("dyzur wlasny");
 
 QString quoted(const QString &text)
 {
@@ -32,16 +33,63 @@ bool isBlank(const QString &cell)
     return std::all_of(cell.cbegin(), cell.cend(), [](QChar ch) { return ch.isSpace(); });
 }
 
-// The column of the header titled "dyżur własny", or -1.
-int ownDutyColumn(const QStringList &header)
+bool hasDigit(const QString &cell)
 {
-    for (int c = 1; c < header.size(); ++c) {
-        const QString title = header.at(c).simplified().toLower();
-        if (title == kOwnDutyTitle || title == kOwnDutyTitleAscii)
-            return c;
-    }
-    return -1;
+    return std::any_of(cell.cbegin(), cell.cend(), [](QChar ch) { return ch.isDigit(); });
 }
+
+// What each column after the date holds.
+class Columns
+{
+public:
+    enum Kind { Place, Line, OwnDuty, Ignored };
+
+    // The titles of a header row: "dyżur własny", "linia N" (board line N,
+    // as the export writes it with one line per pharmacy), a weekday column
+    // ("dzień", "dzień tygodnia"). Any other title is a place.
+    void readTitles(const QStringList &header)
+    {
+        static const QRegularExpression lineTitle(QStringLiteral("^linia ([0-9]{1,2})$"));
+        static const QRegularExpression weekdayTitle(QStringLiteral("^dzie[nń]( tygodnia)?$"));
+        for (int c = 1; c < header.size(); ++c) {
+            const QString title = header.at(c).simplified().toLower();
+            if (title == kOwnDutyTitle || title == QLatin1String("dyzur wlasny")) {
+                set(c, OwnDuty);
+            } else if (const auto line = lineTitle.match(title); line.hasMatch()) {
+                const int slot = line.captured(1).toInt();
+                if (slot >= 1 && slot <= DutyLineCount)
+                    set(c, Line, slot);
+            } else if (weekdayTitle.match(title).hasMatch() || isPolishWeekdayName(title)) {
+                set(c, Ignored);
+            }
+        }
+    }
+
+    // Columns of the first duty whose cells name a weekday hold the weekday.
+    void readFirstDuty(const QStringList &cells)
+    {
+        for (int c = 1; c < cells.size(); ++c)
+            if (kind(c) == Place && isPolishWeekdayName(cells.at(c)))
+                set(c, Ignored);
+    }
+
+    Kind kind(int c) const { return size_t(c) < m_kinds.size() ? m_kinds[size_t(c)] : Place; }
+    int slot(int c) const { return m_slots[size_t(c)]; }
+
+private:
+    void set(int c, Kind kind, int slot = 0)
+    {
+        if (m_kinds.size() <= size_t(c)) {
+            m_kinds.resize(size_t(c) + 1, Place);
+            m_slots.resize(size_t(c) + 1, 0);
+        }
+        m_kinds[size_t(c)] = kind;
+        m_slots[size_t(c)] = slot;
+    }
+
+    std::vector<Kind> m_kinds;
+    std::vector<int> m_slots;
+};
 
 // The characters of the cells that Windows-1250 has no byte for, each once.
 QString unencodable(const QStringList &cells)
@@ -54,107 +102,194 @@ QString unencodable(const QStringList &cells)
     return found;
 }
 
-// A cell as a pharmacy name: the text before its first line end is the first
-// line, the rest (further line ends as spaces) the second, padded apart as
-// the name dialogs compose a name.
-QByteArray cellName(const QString &cell)
+// Stores `text` as line `slot`; a text longer than a line marks the place cut.
+void putLine(ScheduleRow &row, int place, int slot, const QByteArray &text)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    if (!cell.contains(QLatin1Char('\n')) && !cell.contains(QLatin1Char('\r')))
-        return Cp1250::fromUnicode(cell);
-    const qsizetype at = cell.indexOf(lineEnd);
-    const qsizetype endLength = cell.mid(at, 2) == QLatin1String("\r\n") ? 2 : 1;
-    QString second = cell.mid(at + endLength);
-    second.replace(lineEnd, QStringLiteral(" "));
-    return ComposeChangedName(0, Cp1250::fromUnicode(cell.left(at)), Cp1250::fromUnicode(second));
+    if (text.size() > DutyLineCapacity && !row.cut.contains(place))
+        row.cut.append(place);
+    row.record.setLine(slot, text);
 }
 
-// Whether a typed name holds text beyond what its place takes from it.
-bool textCut(const QByteArray &name, const ScheduleLayout &layout)
+// A cell holding a line end: the board lines as written, the first before
+// the line end and the second after it (further line ends as spaces).
+void putWrittenLines(ScheduleRow &row, int place, const QString &cell, const ScheduleLayout &layout)
 {
-    const qsizetype kept = layout.linesPerPlace() == 1 ? kNameLineLength : kNameLength;
-    return !name.mid(kept).trimmed().isEmpty();
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QRegularExpressionMatch end = lineEnd.match(cell);
+    QString second = cell.mid(end.capturedEnd());
+    second.replace(lineEnd, QStringLiteral(" "));
+    putLine(row, place, layout.slotOf(place, 0), Cp1250::fromUnicode(cell.left(end.capturedStart())));
+    if (layout.linesPerPlace() == 2)
+        putLine(row, place, layout.slotOf(place, 1), Cp1250::fromUnicode(second));
+    else if (!isBlank(second) && !row.cut.contains(place))
+        row.cut.append(place);
+}
+
+// A typed name no entry of the list matches, upper-cased, on a place of two
+// lines: a name longer than a line is parted at its last comma within the
+// first line's length (between a name and its address), or else at its last
+// space there, so that no word is cut in two.
+void putTypedName(ScheduleRow &row, int place, QByteArray name, const ScheduleLayout &layout)
+{
+    qsizetype at = -1;
+    if (layout.linesPerPlace() == 2 && name.size() > kNameLineLength) {
+        // A comma parts a name from its address; else the last space.
+        const QByteArrayView firstLine = QByteArrayView(name).first(kNameLineLength + 1);
+        at = firstLine.lastIndexOf(',');
+        if (at <= 0)
+            at = firstLine.lastIndexOf(' ');
+        if (at <= 0)
+            at = -1;
+    }
+    if (at < 0) {
+        const qsizetype kept = layout.linesPerPlace() == 1 ? kNameLineLength : kNameLength;
+        if (name.size() > kept) {
+            row.cut.append(place);
+            name.truncate(kept);
+        }
+        layout.dropName(row.record, place, name);
+        return;
+    }
+    QByteArray first = name.left(at);
+    while (first.endsWith(' ') || first.endsWith(','))
+        first.chop(1);
+    QByteArray second = name.mid(at + 1);
+    while (second.startsWith(' ') || second.startsWith(','))
+        second.remove(0, 1);
+    if (layout.boardKind != 0 && first.size() < kNameLineLength)
+        first.append(' '); // the scrolling board runs the lines together
+    putLine(row, place, layout.slotOf(place, 0), first);
+    putLine(row, place, layout.slotOf(place, 1), second);
 }
 
 void putOnPlace(ScheduleRow &row, int place, const QString &cell, const ScheduleLayout &layout,
                 const PharmacyIndex &pharmacies)
 {
-    QByteArray name = cellName(cell);
+    if (cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
+        putWrittenLines(row, place, cell, layout);
+        return;
+    }
+    QByteArray name = Cp1250::fromUnicode(cell);
     const PharmacyIndex::Match match = pharmacies.find(name);
     if (match.found == PharmacyIndex::WholeName || match.found == PharmacyIndex::FirstLine) {
-        name = match.name;
-    } else {
-        // Spaces at the end of a cell are nothing anyone sees in a table; the
-        // export never writes them.
-        while (name.endsWith(' '))
-            name.chop(1);
-        name = Cp1250::toUpper(name);
-        (match.found == PharmacyIndex::Ambiguous ? row.ambiguous : row.notOnList).append(place);
-        if (textCut(name, layout))
-            row.cut.append(place);
+        layout.dropName(row.record, place, match.name);
+        return;
     }
-    layout.dropName(row.record, place, name);
+    // Spaces at the end of a cell are nothing anyone sees in a table.
+    while (name.endsWith(' '))
+        name.chop(1);
+    (match.found == PharmacyIndex::Ambiguous ? row.ambiguous : row.notOnList).append(place);
+    putTypedName(row, place, Cp1250::toUpper(name), layout);
 }
 
-ScheduleRow readRow(const CsvRow &csv, int ownColumn, const ScheduleLayout &layout,
+QString dateError(const ScheduleDate &date, const QString &text)
+{
+    switch (date.kind) {
+    case ScheduleDate::NoSuchDate:
+        return QStringLiteral("nie ma takiej daty %1").arg(text);
+    case ScheduleDate::Ambiguous:
+        return QStringLiteral("nie wiadomo, czy %1 to DD/MM/RRRR, czy MM/DD/RRRR "
+                              "(żadna data w pliku tego nie rozstrzyga)")
+            .arg(text);
+    case ScheduleDate::NotADate:
+    case ScheduleDate::Valid:
+        break;
+    }
+    if (text.isEmpty())
+        return QStringLiteral("brak daty");
+    return QStringLiteral("%1 nie jest datą (daty zapisuje się: %2)").arg(quoted(text), scheduleDateForms());
+}
+
+ScheduleRow readRow(const CsvRow &csv, const Columns &columns, SlashOrder slashes, const ScheduleLayout &layout,
                     const PharmacyIndex &pharmacies)
 {
     ScheduleRow row;
     row.line = csv.line;
 
-    const ScheduleDate date = readScheduleDate(csv.cells.front());
-    if (date.kind != ScheduleDate::Valid)
+    const ScheduleDate date = readScheduleDate(csv.cells.front(), slashes);
+    if (date.kind != ScheduleDate::Valid) {
         row.dateText = csv.cells.front().trimmed();
-    if (date.kind == ScheduleDate::NotADate) {
-        row.error = rowError(row.line, row.dateText.isEmpty()
-                                           ? QStringLiteral("brak daty")
-                                           : QStringLiteral("%1 nie jest datą").arg(quoted(row.dateText)));
+        row.cells = csv.cells.mid(1);
+        row.error = rowError(row.line, dateError(date, row.dateText));
         return row;
     }
-    if (date.kind == ScheduleDate::NoSuchDate) {
-        row.error = rowError(row.line, QStringLiteral("nie ma takiej daty %1").arg(row.dateText));
-        return row;
-    }
-    row.record.Year = date.date.year();
-    row.record.Month = date.date.month();
-    row.record.Day = date.date.day();
+    row.record.Year = date.year;
+    row.record.Month = date.month;
+    row.record.Day = date.day;
+    row.noLeapDay = !date.date.isValid();
 
     QStringList places;
-    for (int c = 1; c < csv.cells.size(); ++c)
-        if (c != ownColumn)
-            places.append(csv.cells.at(c));
-    while (!places.isEmpty() && isBlank(places.constLast()))
-        places.removeLast();
-    if (places.size() > layout.places()) {
-        row.error = rowError(row.line, QStringLiteral("za dużo aptek (%1), w dyżurze jest miejsce na %2")
-                                           .arg(places.size())
-                                           .arg(layout.places()));
-        return row;
-    }
-
-    if (ownColumn >= 0 && ownColumn < csv.cells.size()) {
-        const QString own = csv.cells.at(ownColumn).trimmed().toLower();
-        if (own == QLatin1String("tak")) {
-            row.record.OwnDuty = 1;
-        } else if (!own.isEmpty() && own != QLatin1String("nie")) {
-            row.error = rowError(row.line, QStringLiteral("w kolumnie %1 może być tylko %2 albo nic, a jest %3")
-                                               .arg(quoted(kOwnDutyTitle), quoted(QStringLiteral("tak")),
-                                                    quoted(csv.cells.at(ownColumn).trimmed())));
-            return row;
+    QStringList written;
+    std::vector<std::pair<int, QString>> lines;
+    QString own;
+    for (int c = 1; c < csv.cells.size(); ++c) {
+        const QString cell = cellFromSpreadsheet(csv.cells.at(c));
+        switch (columns.kind(c)) {
+        case Columns::Place:
+            places.append(cell);
+            break;
+        case Columns::Line:
+            lines.emplace_back(columns.slot(c), cell);
+            written.append(cell);
+            break;
+        case Columns::OwnDuty:
+            own = cell.trimmed();
+            break;
+        case Columns::Ignored:
+            break;
         }
     }
-
-    const QString foreign = unencodable(places);
+    while (!places.isEmpty() && isBlank(places.constLast()))
+        places.removeLast();
+    const int mostPlaces = DutyLineCount / layout.linesPerPlace();
+    if (places.size() > mostPlaces) {
+        row.cells = csv.cells.mid(1);
+        row.error = rowError(row.line, QStringLiteral("za dużo aptek (%1), w dyżurze jest miejsce najwyżej na %2")
+                                           .arg(places.size())
+                                           .arg(mostPlaces));
+        return row;
+    }
+    if (own.compare(QLatin1String("tak"), Qt::CaseInsensitive) == 0) {
+        row.record.OwnDuty = 1;
+    } else if (!own.isEmpty() && own.compare(QLatin1String("nie"), Qt::CaseInsensitive) != 0) {
+        row.cells = csv.cells.mid(1);
+        row.error = rowError(row.line, QStringLiteral("w kolumnie %1 może być tylko %2 albo nic, a jest %3")
+                                           .arg(quoted(kOwnDutyTitle), quoted(QStringLiteral("tak")), quoted(own)));
+        return row;
+    }
+    const QString foreign = unencodable(places + written);
     if (!foreign.isEmpty()) {
+        row.cells = csv.cells.mid(1);
         row.error = rowError(row.line, QStringLiteral("tych znaków nie można zapisać w liście dyżurów: %1")
                                            .arg(foreign));
         return row;
     }
 
-    for (int p = 1; p <= places.size(); ++p)
-        if (!isBlank(places.at(p - 1)))
-            putOnPlace(row, p, places.at(p - 1), layout, pharmacies);
+    for (int p = 1; p <= places.size(); ++p) {
+        if (isBlank(places.at(p - 1)))
+            continue;
+        putOnPlace(row, p, places.at(p - 1), layout, pharmacies);
+        if (p > layout.places())
+            row.beyondLayout.append(p);
+    }
+    for (const auto &[slot, text] : lines) {
+        QString line = text;
+        line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const int place = (slot - 1) / layout.linesPerPlace() + 1;
+        putLine(row, place, slot, Cp1250::fromUnicode(line));
+        if (place > layout.places() && !line.isEmpty() && !row.beyondLayout.contains(place))
+            row.beyondLayout.append(place);
+    }
+    row.empty = !ScheduleRow::hasText(row.record);
     return row;
+}
+
+// The first row is the header when its first cell is no date and holds no
+// digit (a date of a form not read is a wrong duty, not a title).
+bool isHeader(const CsvRow &row, SlashOrder slashes)
+{
+    const QString &first = row.cells.front();
+    return readScheduleDate(first, slashes).kind == ScheduleDate::NotADate && !hasDigit(first);
 }
 
 } // namespace
@@ -163,41 +298,68 @@ ScheduleImport readScheduleCsv(QByteArrayView bytes, const QString &fileName, co
                                const PharmacyIndex &pharmacies)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
+    const CsvTable table = readCsv(bytes);
+    if (table.notText)
+        return {{}, QStringLiteral("To nie jest plik CSV: %1.").arg(shownName)};
+    if (table.rows.empty())
+        return {{}, QStringLiteral("Plik %1 jest pusty.").arg(shownName)};
+
+    QStringList dates;
+    dates.reserve(qsizetype(table.rows.size()));
+    for (const CsvRow &csv : table.rows)
+        dates.append(csv.cells.front());
+    const SlashOrder slashes = slashOrderOf(dates);
+
     ScheduleImport result;
-    // At most a row a line: the rows are never moved while the file is read.
-    result.rows.reserve(size_t(std::max(bytes.count('\n'), bytes.count('\r')) + 1));
-    bool anyRow = false;
-    int ownColumn = -1;
-    QString lastDate;
-    const CsvTable table = readCsv(bytes, [&](CsvRow &&csv) {
-        lastDate = csv.cells.front();
-        if (!anyRow) {
-            anyRow = true;
-            if (readScheduleDate(csv.cells.front()).kind == ScheduleDate::NotADate) {
-                ownColumn = ownDutyColumn(csv.cells); // a header
-                return;
-            }
-        }
+    result.rows.reserve(table.rows.size());
+    Columns columns;
+    size_t first = 0;
+    if (isHeader(table.rows.front(), slashes)) {
+        const CsvRow &header = table.rows.front();
+        columns.readTitles(header.cells);
+        ScheduleRow row;
+        row.line = header.line;
+        row.header = true;
+        row.dateText = header.cells.front().trimmed();
+        row.cells = header.cells.mid(1);
+        result.rows.push_back(std::move(row));
+        first = 1;
+    }
+    if (first < table.rows.size())
+        columns.readFirstDuty(table.rows[first].cells);
+
+    QHash<QString, int> dateLines;
+    bool anyDuty = false;
+    for (size_t r = first; r < table.rows.size(); ++r) {
+        const CsvRow &csv = table.rows[r];
         if (std::all_of(csv.cells.cbegin(), csv.cells.cend(), isBlank))
-            return;
-        result.rows.push_back(readRow(csv, ownColumn, layout, pharmacies));
-    });
-    if (table.outOfMemory)
-        return {{}, QStringLiteral("Za mało pamięci, by odczytać plik %1.").arg(shownName)};
+            continue; // spreadsheets write such rows below a table
+        ScheduleRow row = readRow(csv, columns, slashes, layout, pharmacies);
+        if (row.ok()) {
+            const QString key = DateKey(row.record);
+            if (const auto earlier = dateLines.constFind(key); earlier != dateLines.cend())
+                row.sameDateLine = *earlier;
+            else
+                dateLines.insert(key, row.line);
+        }
+        result.rows.push_back(std::move(row));
+        anyDuty = true;
+    }
     if (table.unclosedQuoteLine > 0) {
         // That row's last cell holds the rest of the file: it is the last one.
-        if (result.rows.empty() || result.rows.back().line != table.unclosedQuoteLine)
+        const CsvRow &csv = table.rows.back();
+        if (result.rows.empty() || result.rows.back().line != csv.line)
             result.rows.emplace_back();
         ScheduleRow &open = result.rows.back();
         open = ScheduleRow{};
-        open.line = table.unclosedQuoteLine;
-        open.dateText = lastDate.trimmed();
-        open.error = rowError(open.line, QStringLiteral("cudzysłów otwarty w tym wierszu nie jest zamknięty"));
+        open.line = csv.line;
+        open.dateText = csv.cells.front().trimmed();
+        open.error = rowError(open.line, QStringLiteral("cudzysłów otwarty w tym wierszu nie jest zamknięty; "
+                                                        "dalszej części pliku nie odczytano"));
+        anyDuty = true;
     }
-    if (!anyRow)
-        result.error = QStringLiteral("Plik %1 jest pusty.").arg(shownName);
-    else if (result.rows.empty())
-        result.error = QStringLiteral("W pliku %1 nie ma żadnego dyżuru.").arg(shownName);
+    if (!anyDuty)
+        return {{}, QStringLiteral("W pliku %1 nie ma żadnego dyżuru.").arg(shownName)};
     return result;
 }
 

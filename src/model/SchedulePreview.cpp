@@ -1,5 +1,8 @@
 #include "model/SchedulePreview.h"
 
+#include "model/PolishPlural.h"
+
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -58,22 +61,31 @@ std::vector<ScheduleRowState> classifyScheduleRows(const std::vector<ScheduleRow
     std::vector<ScheduleRowState> states;
     states.reserve(rows.size());
     KeyFinder listed(list.keys());
-    QSet<QString> brought;
-    brought.reserve(qsizetype(rows.size()));
+    // The state of the first row of each date the schedule brings.
+    QHash<QString, ScheduleRowState> firstOfDate;
     for (const ScheduleRow &row : rows) {
+        if (row.header) {
+            states.push_back(ScheduleRowState::Header);
+            continue;
+        }
         if (!row.ok()) {
             states.push_back(ScheduleRowState::Error);
             continue;
         }
-        const QString key = DateKey(row.record);
-        if (!listed.contains(key) && !brought.contains(key)) {
-            states.push_back(ScheduleRowState::New);
-            brought.insert(key);
-        } else if (replaceExisting) {
-            states.push_back(ScheduleRowState::Replaces);
-        } else {
-            states.push_back(ScheduleRowState::Skipped);
+        if (row.empty && !row.takeEmpty) {
+            states.push_back(ScheduleRowState::Empty);
+            continue;
         }
+        const QString key = DateKey(row.record);
+        if (const auto first = firstOfDate.constFind(key); first != firstOfDate.cend()) {
+            states.push_back(*first == ScheduleRowState::Skipped ? ScheduleRowState::Skipped : ScheduleRowState::New);
+            continue;
+        }
+        ScheduleRowState state = ScheduleRowState::New;
+        if (listed.contains(key))
+            state = replaceExisting ? ScheduleRowState::Replaces : ScheduleRowState::Skipped;
+        firstOfDate.insert(key, state);
+        states.push_back(state);
     }
     return states;
 }
@@ -87,16 +99,53 @@ QString scheduleRowStateText(const ScheduleRow &row, ScheduleRowState state)
         return QStringLiteral("zastąpi istniejący");
     case ScheduleRowState::Skipped:
         return QStringLiteral("pominięty: dyżur z tą datą już jest");
+    case ScheduleRowState::Empty:
+        return QStringLiteral("pusty dyżur: nie zostanie dodany (zaznacz, by dodać)");
+    case ScheduleRowState::Header:
+        return QStringLiteral("nagłówek");
     case ScheduleRowState::Error:
         break;
     }
     return row.error;
 }
 
-ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList &list, bool replaceExisting)
+std::vector<int> dutiesWithinSchedule(const std::vector<ScheduleRow> &rows, const DutyList &list)
+{
+    QSet<QString> brought;
+    QString first;
+    QString last;
+    for (const ScheduleRow &row : rows) {
+        if (!row.ok())
+            continue;
+        const QString key = DateKey(row.record);
+        brought.insert(key);
+        if (first.isEmpty() || keyLess(key, first))
+            first = key;
+        if (last.isEmpty() || keyLess(last, key))
+            last = key;
+    }
+    std::vector<int> within;
+    if (first.isEmpty())
+        return within;
+    const std::vector<QString> &keys = list.keys();
+    for (auto at = std::lower_bound(keys.begin(), keys.end(), first, keyLess);
+         at != keys.end() && !keyLess(last, *at); ++at)
+        if (!brought.contains(*at))
+            within.push_back(int(at - keys.begin()));
+    return within;
+}
+
+ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList &list, bool replaceExisting,
+                                  bool removeWithin)
 {
     const std::vector<ScheduleRowState> states = classifyScheduleRows(rows, list, replaceExisting);
     ScheduleApplied applied;
+    std::vector<bool> dropped(size_t(list.count()), false);
+    if (removeWithin) {
+        for (const int i : dutiesWithinSchedule(rows, list))
+            dropped[size_t(i)] = true;
+        applied.removed = int(std::count(dropped.begin(), dropped.end(), true));
+    }
     struct Incoming
     {
         QString key;
@@ -114,13 +163,18 @@ ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList
         case ScheduleRowState::Skipped:
             ++applied.skipped;
             continue;
+        case ScheduleRowState::Empty:
+            ++applied.empty;
+            continue;
+        case ScheduleRowState::Header:
+            continue;
         case ScheduleRowState::Error:
             ++applied.errors;
             continue;
         }
         incoming.push_back({DateKey(rows[r].record), r});
     }
-    if (incoming.empty())
+    if (incoming.empty() && applied.removed == 0)
         return applied;
     std::stable_sort(incoming.begin(), incoming.end(),
                      [](const Incoming &a, const Incoming &b) { return keyLess(a.key, b.key); });
@@ -136,7 +190,8 @@ ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList
     for (size_t j = 0; j < incoming.size();) {
         const QString &key = incoming[j].key;
         for (; i < keys.size() && keyLess(keys[i], key); ++i)
-            merged.push_back(records[i]);
+            if (!dropped[i])
+                merged.push_back(records[i]);
         const auto dateStart = static_cast<std::ptrdiff_t>(merged.size());
         for (; i < keys.size() && keys[i] == key; ++i)
             merged.push_back(records[i]);
@@ -146,7 +201,29 @@ ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList
             merged.push_back(rows[incoming[j].row].record);
         }
     }
-    merged.insert(merged.end(), records.begin() + static_cast<std::ptrdiff_t>(i), records.end());
+    for (; i < records.size(); ++i)
+        if (!dropped[i])
+            merged.push_back(records[i]);
     list.assign(std::move(merged));
     return applied;
+}
+
+QString scheduleAppliedText(const ScheduleApplied &applied)
+{
+    const QString removed = applied.removed > 0
+        ? QStringLiteral(", usunięto %1 z tego okresu").arg(applied.removed)
+        : QString();
+    if (applied.added + applied.replaced == 0)
+        return applied.removed > 0 ? QStringLiteral("Usunięto %1 z okresu harmonogramu — zapisz listę (Ctrl+S)")
+                                         .arg(polishCount(applied.removed, QStringLiteral("dyżur"),
+                                                          QStringLiteral("dyżury"), QStringLiteral("dyżurów")))
+                                   : QStringLiteral("Nie dodano żadnego dyżuru.");
+    QString text = applied.added > 0
+        ? QStringLiteral("Dodano %1").arg(polishCount(applied.added, QStringLiteral("dyżur"),
+                                                      QStringLiteral("dyżury"), QStringLiteral("dyżurów")))
+        : QStringLiteral("Zastąpiono %1").arg(polishCount(applied.replaced, QStringLiteral("dyżur"),
+                                                          QStringLiteral("dyżury"), QStringLiteral("dyżurów")));
+    if (applied.added > 0 && applied.replaced > 0)
+        text += QStringLiteral(", zastąpiono %1").arg(applied.replaced);
+    return text + removed + QStringLiteral(" — zapisz listę (Ctrl+S)");
 }

@@ -10,16 +10,31 @@
 // before it goes into the duty list: what the preview shows and what is added.
 struct ScheduleRow
 {
-    int line = 0; // the file's line the row starts on; 0 for a generated row
+    // The file's row as a spreadsheet numbers it (CsvRow::line); 0 for a
+    // generated row.
+    int line = 0;
     // The date as the file writes it (trimmed), for a row whose date is
-    // wrong; a good row's date is the record's.
+    // wrong and for the header; a good row's date is the record's.
     QString dateText;
+    // The row's cells as the file holds them, for an error row or the header
+    // (the preview shows them where the places are).
+    QStringList cells;
     // The duty: its date, lines and own-duty flag, exactly as it will be
     // stored. Only meaningful when the row has no error.
     DutyRecord record;
     // Why the row cannot be added, for the user ("wiersz 7: nie ma takiej
     // daty 30.02.2027"); empty for a good row.
     QString error;
+    // The file's first row is its header (column titles): shown, never added.
+    bool header = false;
+    // The duty puts nothing on the board (no line holds more than spaces):
+    // it is added only when the user ticks it in (takeEmpty), since sending
+    // it would leave the board showing the previous duty.
+    bool empty = false;
+    bool takeEmpty = false;
+    // An earlier row of the file with the same date (its line), 0 if none:
+    // both are added, in file order, as the list keeps duties of one date.
+    int sameDateLine = 0;
 
     // Places (1-based) whose cell named no pharmacy of the list and went in
     // as typed, upper-cased: the row is still added.
@@ -30,10 +45,20 @@ struct ScheduleRow
     // Places whose typed text was longer than the place holds; the end was
     // left out.
     QList<int> cut;
+    // Places beyond those of the slot layout that hold text (a duty made
+    // under a larger layout): kept, though the slots do not show them.
+    QList<int> beyondLayout;
+    // The date is 29 February of a common year (the date field allows it).
+    bool noLeapDay = false;
 
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return error.isEmpty() && !header; }
 
-    // The warnings of a good row, one text each: "apteki nie ma na liście",
-    // "kilka aptek z listy zaczyna się tak samo", "za długi tekst: koniec pominięty".
+    // Whether any of the record's lines holds more than spaces.
+    static bool hasText(const DutyRecord &record);
+
+    // The warnings of a good row, one text each: "pusty dyżur: nic nie
+    // pokaże", "apteki nie ma na liście", "kilka aptek z listy zaczyna się
+    // tak samo", "za długi tekst: koniec pominięty", "ta data jest już w
+    // wierszu N pliku", ...
     QStringList warnings() const;
 };

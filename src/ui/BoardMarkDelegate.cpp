@@ -12,6 +12,13 @@ BoardMarkDelegate::BoardMarkDelegate(int marksRole, QObject *parent)
 {
 }
 
+QStringList BoardMarkDelegate::splitCellLines(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return lines.split(QLatin1Char('\n'));
+}
+
 void BoardMarkDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
@@ -35,10 +42,14 @@ void BoardMarkDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     underline.setUnderlineColor(UpperCaseEdit::boardMarkColour());
     underline.setForeground(UpperCaseEdit::boardMarkColour());
 
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(2, 0, -2, 0);
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The whole cell less a margin: the style's text rectangle is sized for
+    // the text it would draw itself, which may be one line.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = cell.rect.adjusted(margin + 2, 1, -margin - 2, -1);
+    // initStyleOption has turned the model's line ends into line separators.
+    const QStringList lines = splitCellLines(text);
     const int lineHeight = cell.fontMetrics.height();
-    int y = area.top() + qMax(0, (area.height() - lineHeight * int(lines.size())) / 2);
+    int y = area.top(); // top-aligned, as the model asks for every cell
     qsizetype lineStart = 0;
     painter->save();
     painter->setClipRect(area);

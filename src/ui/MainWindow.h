@@ -251,8 +251,9 @@ private:
     void connectPreviewHandlers();
     void connectScheduleHandlers();
     // Shows the rows of a schedule in the preview under `title` and, when
-    // the user confirms with `confirmText`, adds them to the duty list.
-    void previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title,
+    // the user confirms with `confirmText`, adds them to the duty list;
+    // false when the preview was cancelled.
+    bool previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title,
                                const QString &confirmText);
     void connectSendLogHandlers();
     void connectAutostartHandlers();

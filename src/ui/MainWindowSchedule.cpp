@@ -23,10 +23,12 @@
 #include "ui/SchedulePrinter.h"
 #include "ui_MainWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QStatusBar>
 
 #include <optional>
 
@@ -34,6 +36,8 @@ namespace {
 
 const QString kPrintTitle = QStringLiteral("Drukuj harmonogram");
 const QString kPdfTitle = QStringLiteral("Zapisz harmonogram jako PDF");
+// How long the status bar tells what a schedule command did, in milliseconds.
+constexpr int kStatusMessageTime = 15000;
 
 // Asks for the days to print, offering `proposed`; none when cancelled.
 std::optional<PrintRange> AskPrintRange(QWidget *parent, const QString &title, const PrintRange &proposed)
@@ -83,9 +87,11 @@ void MainWindow::importSchedule()
 }
 
 // The rows go into the list in one step, as if each were added by "Dodaj do
-// listy"; the list then counts as changed. The selection stays on the date
-// it was on; the slots keep what they show.
-void MainWindow::previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title,
+// listy"; the list then counts as changed, and the status bar says so. The
+// selection stays on the date it was on; when the selected duty was
+// replaced, the slots show the new one, so that neither "Wyświetl dyżur" nor
+// "Dodaj do listy" can bring back the old.
+bool MainWindow::previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title,
                                        const QString &confirmText)
 {
     ScheduleImportDialog dialog(this);
@@ -93,15 +99,24 @@ void MainWindow::previewAndAddSchedule(std::vector<ScheduleRow> rows, const QStr
     dialog.setConfirmText(confirmText);
     dialog.setSchedule(std::move(rows), *m_dutyList, ScheduleLayout::of(m_settings));
     if (dialog.exec() != mrOk)
-        return;
+        return false;
 
     const int selected = ui->dutyList->itemIndex();
-    const QString selectedKey =
-        selected >= 0 && selected < m_dutyList->count() ? m_dutyList->key(selected) : QString();
-    const ScheduleApplied applied = applyScheduleRows(dialog.rows(), *m_dutyList, dialog.replaceExisting());
-    if (applied.added + applied.replaced > 0)
+    const bool anySelected = selected >= 0 && selected < m_dutyList->count();
+    const QString selectedKey = anySelected ? m_dutyList->key(selected) : QString();
+    const DutyRecord selectedDuty = anySelected ? m_dutyList->record(selected) : DutyRecord();
+    const ScheduleApplied applied =
+        applyScheduleRows(dialog.rows(), *m_dutyList, dialog.replaceExisting(), dialog.removeWithin());
+    if (applied.added + applied.replaced + applied.removed > 0)
         m_listSaved = false;
-    ui->dutyList->setItemIndex(selectedKey.isEmpty() ? -1 : m_dutyList->indexOf(selectedKey));
+    const int nowSelected = selectedKey.isEmpty() ? -1 : m_dutyList->indexOf(selectedKey);
+    ui->dutyList->setItemIndex(nowSelected);
+    if (nowSelected >= 0 && !(m_dutyList->record(nowSelected) == selectedDuty))
+        showSelectedDuty();
+    else if (nowSelected < 0 && anySelected)
+        clearDuty(); // the selected duty was removed with its period
+    statusBar()->showMessage(scheduleAppliedText(applied), kStatusMessageTime);
+    return true;
 }
 
 void MainWindow::exportSchedule()
@@ -111,11 +126,17 @@ void MainWindow::exportSchedule()
         return;
     m_scheduleFolder = QFileInfo(path).absolutePath();
     const FileResult result = exportScheduleFile(path, *m_dutyList, ScheduleLayout::of(m_settings));
-    if (!result.ok())
+    if (!result.ok()) {
         showError(result.text());
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Zapisano harmonogram: %1").arg(QDir::toNativeSeparators(path)),
+                             kStatusMessageTime);
 }
 
-// The rota starts today and runs a year unless the pharmacist says otherwise.
+// The rota starts today and runs a year unless the pharmacist says
+// otherwise. Cancelling the preview goes back to the rota's dialog with its
+// set-up as it was.
 void MainWindow::composeRota()
 {
     RotaDialog dialog(this);
@@ -123,10 +144,11 @@ void MainWindow::composeRota()
     dialog.setLayout(ScheduleLayout::of(m_settings));
     const QDate today = m_clock.now().date();
     dialog.setDates(today, today.addYears(1).addDays(-1));
-    if (dialog.exec() != mrOk)
-        return;
-    previewAndAddSchedule(dialog.rota().rows, QStringLiteral("Ułożony harmonogram"),
-                          QStringLiteral("Dodaj do listy"));
+    while (dialog.exec() == mrOk) {
+        if (previewAndAddSchedule(dialog.rota().rows, QStringLiteral("Ułożony harmonogram"),
+                                  QStringLiteral("Dodaj do listy")))
+            return;
+    }
 }
 
 void MainWindow::printSchedule()
@@ -182,6 +204,10 @@ void MainWindow::saveSchedulePdf()
         return;
     }
     const FileResult result = writeFileSafely(path, bytes);
-    if (!result.ok())
+    if (!result.ok()) {
         showError(result.text());
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Zapisano harmonogram: %1").arg(QDir::toNativeSeparators(path)),
+                             kStatusMessageTime);
 }

@@ -20,8 +20,12 @@ class SchedulePreviewModel;
 // places' board lines (characters the board drops underlined in red) and its
 // state, errors and warnings; a summary (summaryLabel); the choice "Zastąp
 // istniejące dyżury" (replaceExistingCheck), which classifies the rows again
-// at once. "Importuj" (importButton, the default button: Enter) answers mrOk
-// and is enabled only when some row would be added; "Anuluj" (cancelButton),
+// at once. When the list holds duties inside the schedule's period on dates
+// the schedule does not bring (dutiesWithinSchedule), withinLabel names them
+// and "Usuń dotychczasowe dyżury z tego okresu" (removeWithinCheck, unticked)
+// offers to remove them; both are hidden otherwise. "Importuj" (importButton,
+// the default button: Enter) answers mrOk and is enabled only when some row
+// would be added or some duty removed; "Anuluj" (cancelButton),
 // Escape and the close box answer mrCancel. The dialog changes nothing: the
 // caller adds the rows after mrOk.
 class ScheduleImportDialog : public ModalDialog
@@ -40,6 +44,7 @@ public:
 
     const std::vector<ScheduleRow> &rows() const;
     bool replaceExisting() const;
+    bool removeWithin() const;
     const SchedulePreviewModel *model() const { return m_model; }
 
 private:
@@ -47,4 +52,5 @@ private:
 
     std::unique_ptr<Ui::ScheduleImportDialog> ui;
     SchedulePreviewModel *m_model = nullptr;
+    int m_within = 0; // duties of the list inside the schedule's period
 };

@@ -2,14 +2,16 @@
 #include "FuzzCheck.h"
 
 #include "model/CsvReader.h"
+#include "model/DateEntry.h"
 #include "model/ScheduleExport.h"
 #include "model/ScheduleImport.h"
 #include "model/SchedulePreview.h"
 
 namespace {
 
-// Every good row's duty fits the layout, and the duties the import adds come
-// back unchanged through export and import.
+// Every good row's duty has a date the list can hold, and the duties the
+// import adds (empty ones ticked in) come back byte for byte through export
+// and import.
 void checkLayout(QByteArrayView bytes, const ScheduleLayout &layout)
 {
     const PharmacyIndex noList;
@@ -21,26 +23,31 @@ void checkLayout(QByteArrayView bytes, const ScheduleLayout &layout)
     for (const ScheduleRow &row : imported.rows) {
         FUZZ_CHECK(row.line > previousLine);
         previousLine = row.line;
+        if (row.header)
+            continue;
         if (!row.ok()) {
             FUZZ_CHECK(row.error.startsWith(QStringLiteral("wiersz %1: ").arg(row.line)));
             continue;
         }
-        FUZZ_CHECK(QDate(row.record.Year, row.record.Month, row.record.Day).isValid());
-        const int usedSlots = layout.places() * layout.linesPerPlace();
-        for (int k = usedSlots + 1; k <= DutyLineCount; ++k)
-            FUZZ_CHECK(row.record.line(k).isEmpty());
-        if (row.cut.isEmpty()) // a cut text's second line may end in spaces
-            kept.push_back(row);
+        FUZZ_CHECK(row.record.Month >= 1 && row.record.Month <= 12);
+        FUZZ_CHECK(row.record.Day >= 1 && row.record.Day <= MonthLength(row.record.Month));
+        FUZZ_CHECK(row.empty == !ScheduleRow::hasText(row.record));
+        kept.push_back(row);
+        kept.back().takeEmpty = true;
     }
 
     DutyList first;
     applyScheduleRows(kept, first, false);
     const ScheduleImport again =
         readScheduleCsv(scheduleCsv(first, layout), QStringLiteral("f.csv"), layout, noList);
-    for (const ScheduleRow &row : again.rows)
-        FUZZ_CHECK(row.ok());
+    std::vector<ScheduleRow> back;
+    for (const ScheduleRow &row : again.rows) {
+        FUZZ_CHECK(row.ok() || row.header);
+        back.push_back(row);
+        back.back().takeEmpty = true;
+    }
     DutyList second;
-    applyScheduleRows(again.rows, second, false);
+    applyScheduleRows(back, second, false);
     FUZZ_CHECK(second.records() == first.records());
 }
 

@@ -49,7 +49,7 @@ TEST_P(ReadCsvTest, FindsRowsCellsAndLines)
     EXPECT_EQ(table.utf8, GetParam().utf8);
     EXPECT_EQ(rowsOf(table), GetParam().rows);
     EXPECT_EQ(table.unclosedQuoteLine, 0);
-    EXPECT_FALSE(table.outOfMemory);
+    EXPECT_FALSE(table.notText);
 }
 
 const QString kTurtle = QStringLiteral("ŻÓŁW");
@@ -66,8 +66,15 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadCsvTest, ::testing::Values(
             {{1, {"data"}}, {2, {"2027-01-01", "A"}}}},
     CsvCase{"doubled quotes", "2027-01-01;\"APTEKA \"\"POD LWEM\"\"\";\"\"\"\"\r\n", ';', true,
             {{1, {"2027-01-01", "APTEKA \"POD LWEM\"", "\""}}}},
+    // A spreadsheet shows the row after a cell of three lines as row 2.
     CsvCase{"line ends inside quotes", "2027-01-01;\"A\r\nB\";\"C\n\nD\"\r\n2027-01-02;E\r\n", ';', true,
-            {{1, {"2027-01-01", "A\r\nB", "C\n\nD"}}, {5, {"2027-01-02", "E"}}}},
+            {{1, {"2027-01-01", "A\r\nB", "C\n\nD"}}, {2, {"2027-01-02", "E"}}}},
+    CsvCase{"blanks after a closing quote", "2027-01-01;\"A\" ;\"B\"\t\r\n2027-01-02;C\r\n", ';', true,
+            {{1, {"2027-01-01", "A", "B"}}, {2, {"2027-01-02", "C"}}}},
+    CsvCase{"text after a closing quote", "2027-01-01;\"A\" x;\"B\"C\r\n2027-01-02;\"D\"\r\n", ';', true,
+            {{1, {"2027-01-01", "A x", "BC"}}, {2, {"2027-01-02", "D"}}}},
+    CsvCase{"a quote inside an unquoted cell", "2027-01-01;A \"B\";C\r\n", ';', true,
+            {{1, {"2027-01-01", "A \"B\"", "C"}}}},
     CsvCase{"empty lines and no last line end", "\r\n\r\n2027-01-01;A\r\n\r\n2027-01-02;B", ';', true,
             {{3, {"2027-01-01", "A"}}, {5, {"2027-01-02", "B"}}}},
     CsvCase{"CR, LF and CR LF", "a;1\rb;2\nc;3\r\nd;4", ';', true,
@@ -82,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadCsvTest, ::testing::Values(
             {{1, {"2027-01-01", kTurtle}}}},
     CsvCase{"Windows-1250", "2027-01-01;\xAF\xD3\xA3W;\x8C\x8F\r\n", ';', false,
             {{1, {"2027-01-01", kTurtle, QStringLiteral("ŚŹ")}}}},
+    // Ó Ł are a UTF-8 lead and continuation byte: valid UTF-8 of "ӣ", which
+    // no Polish schedule holds.
+    CsvCase{"Windows-1250 that is valid UTF-8", "2027-01-01;P\xD3\xA3NOCNA\r\n", ';', false,
+            {{1, {"2027-01-01", QStringLiteral("PÓŁNOCNA")}}}},
     CsvCase{"empty file", "", ';', true, {}},
     CsvCase{"a byte order mark alone", "\xEF\xBB\xBF", ';', true, {}},
     CsvCase{"empty lines alone", "\r\n\n\r", ';', true, {}}));
@@ -94,6 +105,13 @@ TEST(ReadCsv, NamesTheLineOfAQuoteThatNeverCloses)
     EXPECT_EQ(table.rows[1].line, 2);
     EXPECT_TRUE(table.rows[1].cells.at(1).startsWith(QStringLiteral("B;C")));
     EXPECT_EQ(table.unclosedQuoteLine, 2);
+}
+
+TEST(ReadCsv, TellsBytesThatAreNoText)
+{
+    EXPECT_TRUE(readCsv(QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)).notText);
+    EXPECT_TRUE(readCsv(QByteArray(100, '\x01')).notText);
+    EXPECT_FALSE(readCsv("2027-01-01;A\f\r\n").notText);
 }
 
 } // namespace

@@ -15,6 +15,7 @@ const std::vector<QByteArray> kList = {
     padded("APTEKA CENTRUM"),          // the name alone, 20 characters
     "NOWA APTEKA",                     // a scrolling board's unpadded name
     padded(""),                        // a blank entry
+    padded("APTEKA \x8F" "R\xD3" "D\xA3O", "PL. WOLNO\x8C" "CI 12"),
 };
 
 struct FindCase
@@ -46,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Names, PharmacyIndexTest, ::testing::Values(
              PharmacyIndex::WholeName, kList[0]},
     FindCase{"case and runs of spaces", "  apteka   pod lwem  ul. d\xB3uga 5 ", PharmacyIndex::WholeName, kList[0]},
     FindCase{"first line", "Apteka pod Lwem", PharmacyIndex::FirstLine, kList[0]},
+    FindCase{"name, address", "Apteka pod Lwem, ul. D\xB3uga 5", PharmacyIndex::WholeName, kList[0]},
+    FindCase{"without the Polish marks", "APTEKA POD LWEM UL. DLUGA 5", PharmacyIndex::WholeName, kList[0]},
+    FindCase{"first line without marks", "apteka zrodlo", PharmacyIndex::FirstLine, kList[6]},
     FindCase{"a whole name before first lines", "APTEKA CENTRUM", PharmacyIndex::WholeName, kList[3]},
     FindCase{"unpadded name", "nowa apteka", PharmacyIndex::WholeName, kList[4]},
     FindCase{"not on the list", "APTEKA POD ORŁEM", PharmacyIndex::NotFound, {}},
@@ -61,9 +65,9 @@ TEST(PharmacyIndex, AFirstLineOfSeveralPharmaciesIsAmbiguous)
     EXPECT_EQ(twice.find("apteka centrum").found, PharmacyIndex::FirstLine);
 }
 
-TEST(PharmacyIndex, NormalisedFormUpperCasesPolishLettersAndCollapsesSpaces)
+TEST(PharmacyIndex, NormalisedFormIsUpperCaseWithoutMarksSpacesOrCommas)
 {
-    EXPECT_EQ(PharmacyIndex::normalised(" \xBF\xF3\xB3w  \xB9 "), QByteArray("\xAF\xD3\xA3W \xA5"));
+    EXPECT_EQ(PharmacyIndex::normalised(" \xBF\xF3\xB3w,  \xB9 \x9C\x9F\xE6\xEA\xF1"), QByteArray("ZOLWASZCEN"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "model/DutyList.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
+#include "ui/BoardMarkDelegate.h"
 #include "ui/SchedulePreviewModel.h"
 #include "ui/SlotEdit.h"
 
@@ -20,11 +21,15 @@
 #include <QDialog>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QPainter>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -98,6 +103,8 @@ private slots:
     void importOfAFileWithoutDutiesExplainsAndChangesNothing_data();
     void importOfAFileWithoutDutiesExplainsAndChangesNothing();
     void exportThenImportGivesTheSameDuties();
+    void emptyDutiesAndDutiesWithinThePeriodGoOnlyWhenTicked();
+    void aMarkedCellShowsBothLinesFromTheTop();
     void rotaThroughItsDialog();
     void cancellingChangesNothing_data();
     void cancellingChangesNothing();
@@ -211,6 +218,7 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
     QString title;
     QStringList before;
     QStringList replacing;
+    QString replacedTip;
     QList<qsizetype> marks;
     int listCountInPreview = -1;
     bool importIsDefault = false;
@@ -221,11 +229,12 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
             title = preview->windowTitle();
             before = previewRows(preview);
             const QAbstractItemModel *model = preview->findChild<QTableView *>("previewTable")->model();
-            marks = model->index(3, SchedulePreviewModel::kFirstPlaceColumn)
+            marks = model->index(4, SchedulePreviewModel::kFirstPlaceColumn)
                         .data(SchedulePreviewModel::BoardMarksRole)
                         .value<QList<qsizetype>>();
             preview->findChild<QCheckBox *>("replaceExistingCheck")->click();
             replacing = previewRows(preview);
+            replacedTip = model->index(2, model->columnCount() - 1).data(Qt::ToolTipRole).toString();
             listCountInPreview = window.dutyList().count();
             importIsDefault = preview->findChild<QPushButton *>("importButton")->isDefault();
             QTest::keyClick(preview->findChild<QTableView *>("previewTable"), Qt::Key_Return);
@@ -235,18 +244,23 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
     QVERIFY(!missed);
 
     QCOMPARE(title, QStringLiteral("Import harmonogramu"));
-    QCOMPARE(before.size(), 4);
-    QCOMPARE(before[0], QStringLiteral("2 | 2024-03-01 | APTEKA POD LWEM/UL. DŁUGA 5 | "
+    QCOMPARE(before.size(), 5);
+    // The header is shown, never added.
+    QCOMPARE(before[0], QStringLiteral("1 | data | apteka 1 | apteka 2 | nagłówek"));
+    QCOMPARE(before[1], QStringLiteral("2 | 2024-03-01 | APTEKA POD LWEM/UL. DŁUGA 5 | "
                                        "APTEKA CENTRALNA/PL. WOLNOŚCI 1 | nowy"));
-    QCOMPARE(before[1], QStringLiteral("3 | 2024-03-02 | APTEKA CENTRALNA/PL. WOLNOŚCI 1 | / | "
+    QCOMPARE(before[2], QStringLiteral("3 | 2024-03-02 | APTEKA CENTRALNA/PL. WOLNOŚCI 1 | / | "
                                        "pominięty: dyżur z tą datą już jest"));
-    QVERIFY2(before[2].startsWith(QStringLiteral("4 | 30.02.2024 |  |  | wiersz 4: ")), qPrintable(before[2]));
+    // An error row shows the file's cells.
+    QVERIFY2(before[3].startsWith(QStringLiteral("4 | 30.02.2024 | Apteka pod Lwem |  | wiersz 4: ")),
+             qPrintable(before[3]));
     // The second line of a one-line name is 20 spaces, as a drop makes it.
-    QCOMPARE(before[3], QStringLiteral("5 | 2024-03-03 | APTEKA [NOWA]/") + QString(20, u' ')
+    QCOMPARE(before[4], QStringLiteral("5 | 2024-03-03 | APTEKA [NOWA]/") + QString(20, u' ')
                             + QStringLiteral(" | / | nowy; apteki nie ma na liście"));
     QCOMPARE(marks, (QList<qsizetype>{7, 12}));
-    QVERIFY(replacing[1].endsWith(QStringLiteral("| zastąpi istniejący")));
-    QCOMPARE(replacing[0], before[0]);
+    QVERIFY(replacing[2].endsWith(QStringLiteral("| zastąpi istniejący")));
+    QVERIFY2(replacedTip.contains(QStringLiteral("Zastąpi dyżur 2024-03-02: STARA APTEKA")), qPrintable(replacedTip));
+    QCOMPARE(replacing[1], before[1]);
     QCOMPARE(listCountInPreview, 2); // nothing added before "Importuj"
     QVERIFY(importIsDefault);
 
@@ -258,6 +272,11 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
     QCOMPARE(list.record(2).line(1), QByteArray("APTEKA CENTRALNA"));
     QCOMPARE(list.record(3).line(1), QByteArray("APTEKA [NOWA]"));
     QCOMPARE(window.findChild<ListBox *>("dutyList")->itemIndex(), 2); // still on 2024-03-02
+    // The selected duty was replaced: the slots show the new one, so that
+    // neither sending nor "Dodaj do listy" brings back the old.
+    QCOMPARE(window.findChild<QLineEdit *>("lineSlot1")->text(), QStringLiteral("APTEKA CENTRALNA"));
+    QCOMPARE(window.findChild<QLineEdit *>("lineSlot2")->text(), QStringLiteral("PL. WOLNOŚCI 1"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Dodano 2 dyżury, zastąpiono 1 — zapisz listę (Ctrl+S)"));
     QVERIFY(!window.isListSaved());
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 
@@ -320,6 +339,8 @@ void TestSchedule::exportThenImportGivesTheSameDuties()
     QVERIFY2(written.startsWith("\xEF\xBB\xBF" + QStringLiteral("data;apteka 1;apteka 2;dyżur własny\r\n").toUtf8()),
              written.left(80).constData());
     QVERIFY(first.isListSaved()); // exporting is no change of the list
+    QCOMPARE(first.statusBar()->currentMessage(),
+             QStringLiteral("Zapisano harmonogram: %1").arg(QDir::toNativeSeparators(csv)));
 
     m_second = std::make_unique<GuiTest::Program>();
     m_second->writeIni(kIni);
@@ -346,6 +367,82 @@ void TestSchedule::exportThenImportGivesTheSameDuties()
                                          Cp1250::toUnicode(original.line(k)))));
     }
     QVERIFY(!second.isListSaved());
+}
+
+// An empty duty is shown and added only when ticked in; a duty of the list
+// inside the new period is named and removed only when asked.
+void TestSchedule::emptyDutiesAndDutiesWithinThePeriodGoOnlyWhenTicked()
+{
+    MainWindow &window = start({duty(2024, 3, 7, {"STARA APTEKA"}), duty(2024, 4, 1, {"PO OKRESIE"})});
+    m_program->writeFile(QStringLiteral("puste.csv"), "2024-03-05;;\r\n2024-03-10;Apteka pod Lwem;\r\n");
+    bool missed = false;
+    QString emptyState;
+    QString summary;
+    QString within;
+    bool withinShown = false;
+    bool removeTicked = true;
+    GuiTest::answerFileDialog(m_program->path(QStringLiteral("puste.csv")), &missed);
+    GuiTest::answerModal(
+        QStringLiteral("ScheduleImportDialog"),
+        [&](QWidget *preview) {
+            auto *table = preview->findChild<QTableView *>("previewTable");
+            QAbstractItemModel *model = table->model();
+            const QModelIndex state = model->index(0, model->columnCount() - 1);
+            emptyState = state.data().toString();
+            summary = preview->findChild<QLabel *>("summaryLabel")->text();
+            auto *label = preview->findChild<QLabel *>("withinLabel");
+            within = label->text();
+            withinShown = label->isVisibleTo(preview);
+            auto *remove = preview->findChild<QCheckBox *>("removeWithinCheck");
+            removeTicked = remove->isChecked();
+            model->setData(state, Qt::Checked, Qt::CheckStateRole);
+            remove->click();
+            QTest::keyClick(table, Qt::Key_Return);
+        },
+        &missed);
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("importScheduleAction")));
+    QVERIFY(!missed);
+
+    QVERIFY2(emptyState.startsWith(QStringLiteral("pusty dyżur: nie zostanie dodany")), qPrintable(emptyState));
+    QVERIFY2(summary.contains(QStringLiteral("puste (niedodane): 1")), qPrintable(summary));
+    QVERIFY(withinShown);
+    QVERIFY2(within.contains(QStringLiteral("2024-03-07")) && !within.contains(QStringLiteral("2024-04-01")),
+             qPrintable(within));
+    QVERIFY(!removeTicked);
+    QCOMPARE(window.dutyList().keys(), (std::vector<QString>{"2024-03-05", "2024-03-10", "2024-04-01"}));
+    QCOMPARE(window.dutyList().record(0).line(1), QByteArray());
+    QVERIFY(!window.isListSaved());
+}
+
+// The view hands the delegate a cell's line end as a line separator; a cell
+// with a marked character still shows both lines, from the top.
+void TestSchedule::aMarkedCellShowsBothLinesFromTheTop()
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("A[B\nCDEF"));
+    model.setData(model.index(0, 0), QVariant::fromValue(QList<qsizetype>{1}), Qt::UserRole + 1);
+    BoardMarkDelegate delegate(Qt::UserRole + 1);
+    QImage image(200, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.state = QStyle::State_Enabled;
+    option.palette.setColor(QPalette::Text, Qt::black);
+    {
+        QPainter painter(&image);
+        delegate.paint(&painter, option, model.index(0, 0));
+    }
+    const int lineHeight = QFontMetrics(option.font).height();
+    const auto inked = [&image](int top, int bottom) {
+        for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    QVERIFY(inked(0, lineHeight));
+    QVERIFY(inked(lineHeight, 2 * lineHeight + 2));
+    QVERIFY(!inked(2 * lineHeight + 4, image.height()));
 }
 
 void TestSchedule::rotaThroughItsDialog()
@@ -409,7 +506,7 @@ void TestSchedule::rotaThroughItsDialog()
         QStringLiteral("ScheduleImportDialog"),
         [&](QWidget *preview) {
             previewTitle = preview->windowTitle();
-            confirmText = preview->findChild<QPushButton *>("importButton")->text();
+            confirmText = preview->findChild<QPushButton *>("importButton")->text().remove(u'&');
             rows = previewRows(preview);
             listCountInPreview = window.dutyList().count();
             QTest::keyClick(preview, Qt::Key_Return);
@@ -457,7 +554,8 @@ void TestSchedule::cancellingChangesNothing_data()
         << "exportScheduleAction" << QStringList{"scheduleFileDialog:escape"};
     QTest::newRow("rota: Anuluj") << "composeRotaAction" << QStringList{"RotaDialog:cancelButton"};
     QTest::newRow("rota: Escape in the preview")
-        << "composeRotaAction" << QStringList{"RotaDialog:one pharmacy", "ScheduleImportDialog:escape"};
+        << "composeRotaAction"
+        << QStringList{"RotaDialog:one pharmacy", "ScheduleImportDialog:escape", "RotaDialog:cancelButton"};
     QTest::newRow("print: Escape in the range")
         << "printScheduleAction" << QStringList{"PrintRangeDialog:escape"};
     QTest::newRow("print: Anuluj in the range")
