@@ -55,8 +55,10 @@ void BM_HolidaysOfACentury(benchmark::State &state)
 {
     for (auto _ : state) {
         int holidays = 0;
-        for (QDate date(2000, 1, 1); date.year() < 2100; date = date.addDays(1))
-            holidays += polishHolidayName(date).isEmpty() ? 0 : 1;
+        const QDate first(2000, 1, 1);
+        const qint64 days = first.daysTo(QDate(2100, 1, 1));
+        for (qint64 i = 0; i < days; ++i)
+            holidays += polishHolidayName(first.addDays(i)).isEmpty() ? 0 : 1;
         benchmark::DoNotOptimize(holidays);
     }
 }

@@ -72,15 +72,19 @@ QString polishHolidayName(QDate date)
 {
     if (!date.isValid())
         return {};
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
     for (const FixedHoliday &h : fixedHolidays) {
-        if (date.month() == h.month && date.day() == h.day)
-            return date.year() >= h.firstYear ? QString::fromUtf16(h.name) : QString();
+        if (month == h.month && day == h.day)
+            return year >= h.firstYear ? QString::fromUtf16(h.name) : QString();
     }
     // Easter falls between 22 March and 25 April, so every movable holiday
     // between March and June: other months never compute it.
-    if (date.month() < 3 || date.month() > 6)
+    if (month < 3 || month > 6)
         return {};
-    const qint64 afterEaster = easterSunday(date.year()).daysTo(date);
+    const qint64 afterEaster = easterSunday(year).daysTo(date);
     for (const MovableHoliday &h : movableHolidays) {
         if (afterEaster == h.daysAfterEaster)
             return QString::fromUtf16(h.name);
