@@ -1,11 +1,11 @@
 #include "ui/SchedulePrinter.h"
 
-#include <QBuffer>
+#include "ui/PdfDocument.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextOption>
 
 namespace {
@@ -21,7 +21,6 @@ constexpr qreal kFootPoints = 8;
 // The columns' shares of the page's width: period, weekday, pharmacies.
 constexpr qreal kPeriodShare = 0.27;
 constexpr qreal kWeekdayShare = 0.22;
-constexpr qreal kMarginMm = 15;
 
 QFont PrintFont(qreal points, bool bold = false)
 {
@@ -196,22 +195,10 @@ bool SchedulePrinter::paint(QPagedPaintDevice &device, const std::function<void(
 
 void SchedulePrinter::setUpPage(QPagedPaintDevice &device)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                     QPageLayout::Millimeter));
+    setUpA4Page(device);
 }
 
 QByteArray SchedulePrinter::pdf(const std::function<void(int, int)> &pageDone) const
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(kTitle);
-        writer.setCreator(QStringLiteral("Orvanta"));
-        setUpPage(writer);
-        if (!paint(writer, pageDone))
-            return {};
-    }
-    return buffer.data();
+    return pdfDocument(kTitle, [&](QPagedPaintDevice &device) { return paint(device, pageDone); });
 }

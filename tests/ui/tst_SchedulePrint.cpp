@@ -4,6 +4,7 @@
 #include "../support/FixtureDuty.h"
 #include "common/GuiTest.h"
 #include "common/ModalAnswers.h"
+#include "common/PdfText.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
 #include "model/Cp1250.h"
@@ -12,8 +13,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QPrintPreviewWidget>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -35,20 +34,6 @@ DutyRecord duty(int year, int month, int day, const char *name, const char *addr
     record.setLine(2, Cp1250::fromUnicode(QString::fromUtf8(address)));
     record.OwnDuty = ownDuty;
     return record;
-}
-
-// The text of a PDF as pdftotext reads it, with every run of white space made
-// one space; a null text when pdftotext is not there.
-QString pdfText(const QString &path)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("(pdftotext failed: %1)").arg(QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
 } // namespace
@@ -182,7 +167,7 @@ void TestSchedulePrint::pdfHoldsTheScheduleAsText()
     QCOMPARE(QDir(m_program->path(QString())).entryList(QDir::Files | QDir::Hidden), filesAfter);
     QVERIFY(window.isListSaved());
 
-    const QString text = pdfText(path);
+    const QString text = GuiTest::pdfText(path);
     if (text.isNull())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text is not checked");
     for (const QString &expected : {
