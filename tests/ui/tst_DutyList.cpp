@@ -440,8 +440,8 @@ void TestDutyList::datesShowWholeWhetherTheListScrollsOrNot()
                                                             : list->textRoomBesideScrollBar();
     const QFontMetrics metrics(list->font());
     for (const QString &date : shown) {
-        QVERIFY2(metrics.horizontalAdvance(date) <= room,
-                 qPrintable(QStringLiteral("%1: %2 px in %3 px").arg(date).arg(metrics.horizontalAdvance(date)).arg(room)));
+        const int width = metrics.horizontalAdvance(date);
+        QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: %2 px in %3 px").arg(date).arg(width).arg(room)));
         QCOMPARE(metrics.elidedText(date, list->textElideMode(), room), date);
     }
     // The window's font family, and no smaller than the window's other
