@@ -5,8 +5,8 @@
 # those of the Windows build).
 set -eu
 
-# The program and its tests (libcsv reads schedule files; Qt Print Support,
-# which prints them, comes with qt6-base-dev); the sanitizer
+# The program and its tests (Qt Print Support, which prints the schedules,
+# comes with qt6-base-dev); the sanitizer
 # build uses g++'s own runtimes. libqt6sql6-sqlite is the SQLite driver of Qt
 # Sql (the send log), a plugin that qt6-base-dev's headers and libraries do
 # not bring. qt6-translations-l10n puts Qt's own texts (file and print dialogs,
@@ -23,7 +23,6 @@ qt6-qpa-plugins
 libqt6sql6-sqlite
 libgtest-dev
 libgmock-dev
-libcsv-dev
 qt6-translations-l10n
 fonts-liberation2
 fonts-dejavu-core

@@ -1,8 +1,6 @@
 #!/bin/sh
 # Builds, once, the other MinGW libraries the Windows build links, from
 # Debian's own sources so that they are the versions the Linux build uses:
-#   - libcsv from its source package, as a DLL (libcsv-3.dll) with csv.h, as
-#     libcsv-dev installs it on Linux;
 #   - GoogleTest and GoogleMock from the sources the googletest package
 #     installs in /usr/src/googletest (what libgtest-dev is built from).
 #
@@ -11,22 +9,8 @@
 set -eu
 . "$(dirname "$0")/windows-cache.sh"
 
-csv_version=$(source_version libcsv-dev)
 gtest_version=$(source_version googletest)
-begin_prefix libs "libcsv=$csv_version" "googletest=$gtest_version"
-
-echo "libs: libcsv"
-unpack_source libcsv "$csv_version"
-# Regenerated first, as Debian's build does (its patches touch Makefile.am);
-# -no-undefined lets libtool make a DLL, as Debian makes a shared library.
-(cd "$work/libcsv" \
-    && autoreconf -fi >autoreconf.log 2>&1 \
-    && ./configure --host=$triple --prefix="$prefix" --disable-static \
-        CC=$triple-gcc-posix >configure.log 2>&1 \
-    && nice -n 10 make -j2 LDFLAGS=-no-undefined >make.log 2>&1 \
-    && make install >install.log 2>&1) \
-    || { tail -n 30 "$work/libcsv/make.log" "$work/libcsv/configure.log" >&2; exit 1; }
-rm -f "$prefix"/lib/*.la
+begin_prefix libs "googletest=$gtest_version"
 
 echo "libs: googletest"
 # Static, as on Linux; gtest_force_shared_crt keeps one C runtime.
@@ -42,5 +26,5 @@ nice -n 10 cmake --build "$work/googletest" --parallel 2 >>"$work/googletest.log
     || { tail -n 30 "$work/googletest.log" >&2; exit 1; }
 cmake --install "$work/googletest" >/dev/null
 
-echo "libcsv $csv_version, googletest $gtest_version" >"$prefix/.versions"
+echo "googletest $gtest_version" >"$prefix/.versions"
 end_prefix

@@ -3,7 +3,7 @@
 #   1. installs the Debian packages that are missing (MinGW-w64, Wine, NSIS,
 #      the tools of the library builds) and the deb-src entries that
 #      `apt-get source` needs;
-#   2. builds, once, the MinGW Qt, SQLite, libcsv and GoogleTest from
+#   2. builds, once, the MinGW Qt, SQLite and GoogleTest from
 #      Debian's sources into a cache outside the repository
 #      (windows-qt.sh, windows-libs.sh; reused until their recipe changes);
 #   3. cross-builds orvanta.exe and the whole test suite in build-windows/;
@@ -28,9 +28,9 @@ stage() {
 stage "Packages"
 # Besides the Linux build's (deps.sh): the cross compilers (posix threads:
 # std::thread and std::mutex), Wine, NSIS; dpkg-source for the source
-# packages, tclsh for SQLite's amalgamation, the autotools that Debian's
-# libcsv build runs, GoogleTest's sources, socat and inotifywait for the board
-# lines of the tests under Wine, and Xvfb for the installed program's window.
+# packages, tclsh for SQLite's amalgamation, GoogleTest's sources, socat and
+# inotifywait for the board lines of the tests under Wine, and Xvfb for the
+# installed program's window.
 "$here/scripts/deps.sh" \
     g++-mingw-w64-x86-64-posix \
     wine \
@@ -38,9 +38,6 @@ stage "Packages"
     nsis \
     dpkg-dev \
     tcl \
-    autoconf \
-    automake \
-    libtool \
     googletest \
     socat \
     inotify-tools \
@@ -81,7 +78,7 @@ if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
 fi
 
 # --- 2. the MinGW libraries ------------------------------------------------------
-stage "MinGW Qt, SQLite, libcsv, GoogleTest (cached)"
+stage "MinGW Qt, SQLite, GoogleTest (cached)"
 logs=$(mktemp -d)
 build_prefix() {
     if ! "$here/scripts/$1" >"$logs/$1.log" 2>&1; then

@@ -31,7 +31,10 @@ SendLogKeeper::SendLogKeeper(MainWindow &window)
     // A long text is cut at the window's edge, never widening the window;
     // the hint holds it whole.
     m_statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    window.statusBar()->addWidget(m_statusLabel, 1);
+    // Permanent, so that a passing note in the status bar (an import's
+    // summary, the past duties dropped at start-up) shows beside it instead of
+    // hiding what the board shows.
+    window.statusBar()->addPermanentWidget(m_statusLabel);
 
     connect(&window.transmission(), &Transmission::frameFailed, this,
             [this](const QString &message, const QString &advice) {

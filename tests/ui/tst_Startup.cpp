@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -688,6 +689,11 @@ void TestStartup::statusBarTellsWhichPastDutiesWereDropped()
                             "usunie je także z pliku."));
     QCOMPARE(keys(window).front(), QStringLiteral("2024-02-04"));
     QVERIFY(!window.isListSaved());
+    // The note does not hide what the send status says.
+    const auto *sendStatus = window.findChild<QLabel *>(QStringLiteral("sendStatusLabel"));
+    QVERIFY(sendStatus);
+    QTRY_VERIFY(!sendStatus->text().isEmpty());
+    QVERIFY(sendStatus->isVisible());
 
     Program untouched;
     untouched.writeIni("[dyzur]\r\nzgodny=0\r\n");
