@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 // A lock on a file that the operating system holds for this process while it
 // lives, and lets go of when the process ends in any way (closed, crashed,
 // killed, the computer switched off). Nothing in the file decides whether it
@@ -26,8 +28,11 @@ public:
         Failed,        // the file cannot be made or opened
     };
 
-    explicit ProcessLock(QString path);
-    ~ProcessLock(); // releases the lock and removes the file
+    explicit ProcessLock(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    ~ProcessLock() { release(); } // releases the lock and removes the file
     ProcessLock(const ProcessLock &) = delete;
     ProcessLock &operator=(const ProcessLock &) = delete;
 

@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -37,16 +36,6 @@ void writeProcessId(int fd)
 }
 
 } // namespace
-
-ProcessLock::ProcessLock(QString path)
-    : m_path(std::move(path))
-{
-}
-
-ProcessLock::~ProcessLock()
-{
-    release();
-}
 
 ProcessLock::State ProcessLock::tryLock()
 {

@@ -7,19 +7,8 @@
 #include <QDir>
 
 #include <string>
-#include <utility>
 
 #include <windows.h>
-
-ProcessLock::ProcessLock(QString path)
-    : m_path(std::move(path))
-{
-}
-
-ProcessLock::~ProcessLock()
-{
-    release();
-}
 
 ProcessLock::State ProcessLock::tryLock()
 {

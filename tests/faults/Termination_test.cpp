@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -31,6 +32,31 @@ struct SignalCase
 void PrintTo(const SignalCase &c, std::ostream *os)
 {
     *os << c.name;
+}
+
+// Starts the program in `dir` and waits until `ready` holds (checked every
+// 20 ms) while the program runs; `what` names the wait in a failure.
+void startProgram(QProcess &program, const FixtureDir &dir, const std::function<bool()> &ready,
+                  int timeoutMs, const char *what)
+{
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(ORVANTA_IN_FOLDER), {dir.path()});
+    ASSERT_TRUE(program.waitForStarted());
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!ready()) {
+        ASSERT_FALSE(deadline.hasExpired()) << what;
+        ASSERT_EQ(program.state(), QProcess::Running);
+        QThread::msleep(20);
+    }
+}
+
+// Starts the program and waits for its start-up to have written the slot
+// layout into apteka.ini.
+void startProgramUntilStartedUp(QProcess &program, const FixtureDir &dir)
+{
+    startProgram(
+        program, dir, [&] { return dir.read(QStringLiteral("apteka.ini")).contains("tryb="); }, 30000,
+        "the program did not start up");
 }
 
 class Termination : public ::testing::TestWithParam<SignalCase> {};
@@ -59,15 +85,7 @@ TEST_P(Termination, SavesWhatTheUserEnteredAndEndsCleanly)
     dir.write(QStringLiteral("lista.apt"), "ZDROJ\r\nAPTEKA\r\n");
 
     QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(ORVANTA_IN_FOLDER), {dir.path()});
-    ASSERT_TRUE(program.waitForStarted());
-    const QDeadlineTimer deadline(30000);
-    while (!dir.read(QStringLiteral("apteka.ini")).contains("tryb=")) {
-        ASSERT_FALSE(deadline.hasExpired()) << "the program did not start up";
-        ASSERT_EQ(program.state(), QProcess::Running);
-        QThread::msleep(20);
-    }
+    ASSERT_NO_FATAL_FAILURE(startProgramUntilStartedUp(program, dir));
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), GetParam().number), 0);
     ASSERT_TRUE(program.waitForFinished(30000));
@@ -101,15 +119,7 @@ TEST(TerminationAfterACutShortList, SavesTheListSoThatItIsCopiedAsideOnce)
     dir.write(QStringLiteral("lista.dyz"), damaged);
 
     QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(ORVANTA_IN_FOLDER), {dir.path()});
-    ASSERT_TRUE(program.waitForStarted());
-    const QDeadlineTimer deadline(30000);
-    while (!dir.read(QStringLiteral("apteka.ini")).contains("tryb=")) {
-        ASSERT_FALSE(deadline.hasExpired()) << "the program did not start up";
-        ASSERT_EQ(program.state(), QProcess::Running);
-        QThread::msleep(20);
-    }
+    ASSERT_NO_FATAL_FAILURE(startProgramUntilStartedUp(program, dir));
     ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0);
@@ -150,18 +160,11 @@ TEST(TerminationDuringAFrame, FrameOnTheLineIsNotCountedSent)
     dir.write(QStringLiteral("lista.dyz"), encodeDutyRecord(duty));
     dir.write(QStringLiteral("lista.apt"), "APTEKA\r\n");
 
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(ORVANTA_IN_FOLDER), {dir.path()});
-    ASSERT_TRUE(program.waitForStarted());
     // Every frame opens the port: the second open is frame 2 going out. The
     // first frame waits out its write time-out (under 4 s) and fails.
-    const QDeadlineTimer deadline(60000);
-    while (board.slaveOpens() < 2) {
-        ASSERT_FALSE(deadline.hasExpired()) << "the second frame did not start";
-        ASSERT_EQ(program.state(), QProcess::Running);
-        QThread::msleep(20);
-    }
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(startProgram(
+        program, dir, [&] { return board.slaveOpens() >= 2; }, 60000, "the second frame did not start"));
     ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0);
