@@ -20,7 +20,7 @@ libs="ui sending board model"
 # shellcheck disable=SC2046
 g++ -std=c++20 -fPIC -Isrc $(pkg-config --cflags Qt6Widgets Qt6PrintSupport) docs/schedule-pictures.cpp \
     $(for lib in $libs; do echo "$build/src/$lib/liborvanta_$lib.a"; done) \
-    $(pkg-config --libs Qt6Widgets Qt6PrintSupport Qt6SerialPort Qt6Sql Qt6Network) -lcsv \
+    $(pkg-config --libs Qt6Widgets Qt6PrintSupport Qt6SerialPort Qt6Sql Qt6Network) \
     -o "$tmp/schedule-pictures"
 
 QT_QPA_PLATFORM=offscreen "$tmp/schedule-pictures" docs/harmonogram-przyklad.csv docs/schedule-preview.png \
