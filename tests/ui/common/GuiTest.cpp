@@ -60,17 +60,31 @@ bool showActive(QWidget *window)
 
 namespace {
 
+// A modal window is answered once it is the active window, so that the
+// focus it gives its first field has arrived (on a loaded machine that comes
+// a little after the window shows); one that shows but is not activated
+// within a second is answered all the same.
+constexpr qint64 kActivationWaitMs = 1000;
+
 void pollForModal(std::function<void(QWidget *)> answer, std::shared_ptr<QElapsedTimer> since,
-                  int timeoutMs)
+                  int timeoutMs, std::shared_ptr<QElapsedTimer> shown = {})
 {
-    QTimer::singleShot(10, [answer = std::move(answer), since, timeoutMs]() mutable {
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            answer(modal);
+    QTimer::singleShot(10, [answer = std::move(answer), since, timeoutMs, shown]() mutable {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            if (!shown) {
+                shown = std::make_shared<QElapsedTimer>();
+                shown->start();
+            }
+            if (modal->isActiveWindow() || shown->hasExpired(kActivationWaitMs)) {
+                answer(modal);
+                return;
+            }
         } else if (since->hasExpired(timeoutMs)) {
             qWarning("no modal window appeared within %d ms", timeoutMs);
-        } else {
-            pollForModal(std::move(answer), since, timeoutMs);
+            return;
         }
+        pollForModal(std::move(answer), since, timeoutMs, shown);
     });
 }
 
