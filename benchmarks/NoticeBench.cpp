@@ -5,10 +5,10 @@
 // for every day they print.
 #include "support/FixtureDuty.h"
 
-#include "model/DutyNotice.h"
 #include "model/PharmacyTelephones.h"
 #include "model/PolishHolidays.h"
 #include "model/SafeFile.h"
+#include "model/schedule/DutyNotice.h"
 #include "ui/NoticePrinter.h"
 
 #include <QTemporaryDir>

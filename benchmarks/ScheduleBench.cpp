@@ -1,9 +1,9 @@
 // The schedule import and export: reading a CSV of ten (and a hundred) years
 // of daily duties against a pharmacy list of 1,000 and classifying its rows
 // for the preview, and writing ten years of duties as a CSV file.
-#include "model/ScheduleExport.h"
-#include "model/ScheduleImport.h"
-#include "model/SchedulePreview.h"
+#include "model/schedule/ScheduleExport.h"
+#include "model/schedule/ScheduleImport.h"
+#include "model/schedule/SchedulePreview.h"
 
 #include <QDate>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "support/FixtureDuty.h"
 
 #include "model/DutyList.h"
-#include "model/PrintedSchedule.h"
 #include "model/SafeFile.h"
-#include "ui/SchedulePrinter.h"
+#include "model/schedule/PrintedSchedule.h"
+#include "ui/schedule/SchedulePrinter.h"
 
 #include <QDate>
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 // window itself opened until its first rows are painted.
 #include "support/SendLogRows.h"
 
-#include "sending/SendLog.h"
-#include "sending/SendLogModel.h"
-#include "ui/SendLogWindow.h"
+#include "sending/sendlog/SendLog.h"
+#include "sending/sendlog/SendLogModel.h"
+#include "ui/sendlog/SendLogWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 
 #include "model/DutyList.h"
 #include "model/DutyRecord.h"
-#include "sending/SendLog.h"
-#include "ui/ListBox.h"
+#include "sending/sendlog/SendLog.h"
 #include "ui/Dialogs.h"
+#include "ui/ListBox.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>

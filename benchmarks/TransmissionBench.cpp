@@ -9,6 +9,7 @@
 #include "support/SlowBoardPort.h"
 
 #include "sending/Transmission.h"
+#include "ui/BoardSender.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
@@ -117,7 +118,7 @@ void BM_SixteenLineJobMainWindow(benchmark::State &state)
     for (auto _ : state) {
         QList<qint64> starts;
         QElapsedTimer sinceClick;
-        const auto watch = QObject::connect(&window.transmission(), &Transmission::progressChanged,
+        const auto watch = QObject::connect(&window.boardSender().transmission(), &Transmission::progressChanged,
                                             [&](int) { starts << sinceClick.elapsed(); });
         EventLoopGap gap;
         sinceClick.start();

@@ -4,7 +4,7 @@
 
 #include "model/Cp1250.h"
 #include "sending/BoardPreview.h"
-#include "ui/BoardPreviewWindow.h"
+#include "ui/preview/BoardPreviewWindow.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -17,11 +17,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # shellcheck disable=SC2046
-g++ -std=c++20 -fPIC -I"$root/src" $(pkg-config --cflags Qt6Widgets Qt6Sql) \
+g++ -std=c++20 -fPIC -I"$root/src" $(pkg-config --cflags Qt6Widgets Qt6Sql Qt6PrintSupport) \
     "$docs/$picture.cpp" \
-    "$build/src/ui/liborvanta_ui.a" "$build/src/sending/liborvanta_sending.a" \
+    "$build/src/ui/liborvanta_ui.a" "$build/src/model/schedule/liborvanta_schedule.a" \
+    "$build/src/sending/sendlog/liborvanta_sendlog.a" "$build/src/sending/liborvanta_sending.a" \
     "$build/src/board/liborvanta_board.a" "$build/src/model/liborvanta_model.a" \
-    $(pkg-config --libs Qt6Widgets Qt6SerialPort Qt6Sql Qt6Network) -o "$work/$picture"
+    $(pkg-config --libs Qt6Widgets Qt6PrintSupport Qt6SerialPort Qt6Sql Qt6Network) -o "$work/$picture"
 
 QT_QPA_PLATFORM=offscreen "$work/$picture" "$docs/$picture.png"
 echo "$docs/$picture.png"

@@ -10,12 +10,12 @@
 
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
-#include "model/PharmacyIndex.h"
-#include "model/PrintedSchedule.h"
-#include "model/ScheduleImport.h"
-#include "model/SchedulePreview.h"
-#include "ui/ScheduleImportDialog.h"
-#include "ui/SchedulePrinter.h"
+#include "model/schedule/PharmacyIndex.h"
+#include "model/schedule/PrintedSchedule.h"
+#include "model/schedule/ScheduleImport.h"
+#include "model/schedule/SchedulePreview.h"
+#include "ui/schedule/ScheduleImportDialog.h"
+#include "ui/schedule/SchedulePrinter.h"
 
 #include <QApplication>
 #include <QFile>

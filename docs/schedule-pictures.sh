@@ -16,10 +16,10 @@ cd "$(dirname "$0")/.."
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-libs="ui sending board model"
+libs="ui model/schedule sending/sendlog sending board model"
 # shellcheck disable=SC2046
 g++ -std=c++20 -fPIC -Isrc $(pkg-config --cflags Qt6Widgets Qt6PrintSupport) docs/schedule-pictures.cpp \
-    $(for lib in $libs; do echo "$build/src/$lib/liborvanta_$lib.a"; done) \
+    $(for lib in $libs; do echo "$build/src/$lib/liborvanta_$(basename "$lib").a"; done) \
     $(pkg-config --libs Qt6Widgets Qt6PrintSupport Qt6SerialPort Qt6Sql Qt6Network) \
     -o "$tmp/schedule-pictures"
 

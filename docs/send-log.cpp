@@ -5,11 +5,12 @@
 // send-log.sh; writes the PNG named on the command line.
 
 #include "sending/Clock.h"
-#include "sending/SendLog.h"
-#include "sending/SendLogModel.h"
+#include "sending/sendlog/SendLog.h"
+#include "sending/sendlog/SendLogModel.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
-#include "ui/SendLogWindow.h"
+#include "ui/sendlog/SendLogKeeper.h"
+#include "ui/sendlog/SendLogWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -96,7 +97,7 @@ int main(int argc, char *argv[])
     while (status->text().isEmpty())
         QApplication::processEvents();
 
-    window.showSendLog();
+    window.sendLog().showLogWindow();
     auto *logWindow = window.findChild<SendLogWindow *>();
     auto *table = logWindow->findChild<QTableView *>(QStringLiteral("sendLogTable"));
     for (int row = 0; row < logWindow->model()->rowCount(); ++row)

@@ -12,7 +12,7 @@
 
 void createDialogs(MainWindow &mainWindow)
 {
-    MainWindow::Dialogs dialogs;
+    WindowDialogs dialogs;
     dialogs.addPharmacy = new AddPharmacyDialog(&mainWindow);
     dialogs.editPharmacy = new EditPharmacyDialog(&mainWindow);
     dialogs.confirm = new ConfirmDialog(&mainWindow);

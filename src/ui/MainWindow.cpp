@@ -1,21 +1,26 @@
 #include "ui/MainWindow.h"
 
-#include "board/SerialBoardPort.h"
-#include "model/DutyList.h"
-#include "model/PharmacyList.h"
 #include "sending/Clock.h"
-#include "sending/DailySend.h"
-#include "sending/Simulation.h"
-#include "sending/Transmission.h"
-#include "ui/ErrorBox.h"
+#include "ui/AutoSend.h"
+#include "ui/BoardSender.h"
+#include "ui/DutyEditor.h"
+#include "ui/DutyListCommands.h"
 #include "ui/Emblem.h"
-#include "ui/Hint.h"
+#include "ui/ErrorBox.h"
+#include "ui/PharmacyCommands.h"
 #include "ui/PictureButton.h"
+#include "ui/SaveChangesDialog.h"
+#include "ui/SettingsMenu.h"
 #include "ui/SlotEdit.h"
 #include "ui/WindowFont.h"
+#include "ui/preview/BoardPreviewFollower.h"
+#include "ui/schedule/ScheduleCommands.h"
+#include "ui/sendlog/SendLogKeeper.h"
 #include "ui_MainWindow.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QLayout>
@@ -27,32 +32,21 @@ namespace {
 
 constexpr int kDateFontPixels = 13;
 
-constexpr int kNormalMargin = 10;
-constexpr int kMarkedMargin = 5;
-
 } // namespace
 
 MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::MainWindow>())
-    , m_files(files)
-    , m_ini(files.settingsFile)
-    , m_clock(clock)
+    , m_settings(files.settingsFile)
+    , m_lists(files.listFolder)
+    , m_context{clock, m_settings, m_lists, this, m_dialogs}
 {
     setFont(windowFont());
 
     ui->setupUi(this);
-    for (int k = 1; k <= 16; ++k)
-        m_slots[k - 1] = findChild<SlotEdit *>(QStringLiteral("lineSlot%1").arg(k));
-
     ui->startDateEdit->setFont(windowFont(kDateFontPixels));
-
     setUpMenu();
     setUpPictures();
-    setChangedDutyMark(false);
-
-    m_simulation = new Simulation(m_clock, this);
-    m_dailySend = new DailySend(m_clock, this);
 
     // Fixed single border: the window is exactly the menu bar over the fixed
     // client area.
@@ -68,46 +62,224 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
 
     qApp->installEventFilter(this);
 
-    m_dutyList = new DutyList(this);
-    ui->dutyList->setModel(m_dutyList);
-    // Before anything is loaded the pharmacy list holds one empty entry.
-    m_pharmacyList = new PharmacyList(this);
-    m_pharmacyList->assign({QByteArray()});
-    ui->pharmacyList->setModel(m_pharmacyList);
+    ui->dutyList->setModel(&m_lists.duties());
+    ui->pharmacyList->setModel(&m_lists.pharmacies());
 
-    m_port = std::make_unique<SerialBoardPort>();
-    m_transmission = new Transmission(
-        *m_port, m_clock,
-        [this] {
-            return LinkSettings{m_settings.BoardKind, m_settings.PortNumber,
-                                m_settings.PortDevice};
-        },
-        this);
-    connect(m_transmission, &Transmission::frameFailed, this,
-            [this](const QString &message, const QString &advice) {
-                if (m_dailyRetry == 0)
-                    showError(advice.isEmpty() ? message : message + u'\n' + advice);
-            });
-
-    connectStartupHandlers();
-    connectSendHandlers();
-    connectAutoSendHandlers();
-    connectPharmacyHandlers();
-    connectDutyListHandlers();
-    connectOptionHandlers();
-    connectScheduleHandlers();
-    connectPreviewHandlers();
-    connectSendLogHandlers();
-    connectAutostartHandlers();
+    makeParts();
+    connect(ui->exitAction, &QAction::triggered, this, [this] { exitProgram(); });
 
     startUp();
+}
+
+// The parts are made in this order, and with them their connections; the
+// order matters where two of them act on one signal or event:
+//  1. DutyEditor: a duty list click shows the duty before anything else
+//     hears of it.
+//  2. BoardSender, then AutoSend, which sends through it; AutoSend stores the
+//     send time when sendTimeEdit is left and then says so (sendTimeStored),
+//     which the send log's status follows.
+//  3. PharmacyCommands, DutyListCommands, SettingsMenu (its settingsEdited
+//     comes once the settings dialog's changes are made and written),
+//     ScheduleCommands.
+//  4. BoardPreviewFollower, whose event filter on the window (the first
+//     show) is installed before the send log's, so it runs after it.
+//  5. SendLogKeeper, fed by BoardSender::jobEnded.
+void MainWindow::makeParts()
+{
+    DutyEditor::Controls editor;
+    for (int k = 1; k <= 16; ++k)
+        editor.lineSlots[k - 1] = findChild<SlotEdit *>(QStringLiteral("lineSlot%1").arg(k));
+    editor.startDateEdit = ui->startDateEdit;
+    editor.dutyList = ui->dutyList;
+    editor.ownDutyButton = ui->ownDutyButton;
+    editor.sendDutyButton = ui->sendDutyButton;
+    editor.clearDutyButton = ui->clearDutyButton;
+    editor.clearDutyAction = ui->clearDutyAction;
+    editor.simulationAction = ui->simulationAction;
+    m_dutyEditor = new DutyEditor(m_context, editor);
+    showFailuresOf(m_dutyEditor);
+
+    m_boardSender = new BoardSender(
+        m_context,
+        {ui->sendDutyButton, ui->sendTextButton, ui->blankBoardButton, ui->ownDutyTextAction},
+        *m_dutyEditor);
+    showFailuresOf(m_boardSender);
+
+    AutoSend::Controls autoSend;
+    autoSend.sendTimeEdit = ui->sendTimeEdit;
+    autoSend.simulationAction = ui->simulationAction;
+    autoSend.dutyList = ui->dutyList;
+    autoSend.lockedButtons = {ui->addDutyButton,  ui->deleteDutyButton, ui->clearDutyButton,
+                              ui->saveListButton, ui->sendDutyButton,   ui->sendTextButton,
+                              ui->ownDutyButton,  ui->blankBoardButton};
+    m_autoSend = new AutoSend(m_context, autoSend, *m_dutyEditor, *m_boardSender);
+    showFailuresOf(m_autoSend);
+
+    m_pharmacyCommands = new PharmacyCommands(
+        m_context, {ui->pharmacyList, ui->addPharmacyButton, ui->addPharmacyAction,
+                    ui->editPharmacyButton, ui->editPharmacyAction, ui->deletePharmacyButton,
+                    ui->deletePharmacyAction, ui->showHintsAction});
+    showFailuresOf(m_pharmacyCommands);
+
+    DutyListCommands::Controls dutyList;
+    dutyList.dutyList = ui->dutyList;
+    dutyList.startDateEdit = ui->startDateEdit;
+    dutyList.addDutyButton = ui->addDutyButton;
+    dutyList.addDutyAction = ui->addDutyAction;
+    dutyList.deleteDutyButton = ui->deleteDutyButton;
+    dutyList.deleteDutyAction = ui->deleteDutyAction;
+    dutyList.saveListButton = ui->saveListButton;
+    dutyList.saveListAction = ui->saveListAction;
+    dutyList.highlightDateAction = ui->highlightDateAction;
+    dutyList.dateArrows = {ui->yearUpButton,   ui->monthUpButton,   ui->dayUpButton,
+                           ui->yearDownButton, ui->monthDownButton, ui->dayDownButton};
+    dutyList.statusBar = statusBar();
+    m_dutyListCommands = new DutyListCommands(m_context, dutyList, *m_dutyEditor);
+    showFailuresOf(m_dutyListCommands);
+
+    SettingsMenu::Controls menu;
+    menu.settingsMenu = ui->settingsMenu;
+    menu.oneLinePerPharmacyAction = ui->oneLinePerPharmacyAction;
+    menu.twoLinesPerPharmacyAction = ui->twoLinesPerPharmacyAction;
+    menu.pharmacyCountActions = m_countGroup->actions();
+    menu.advancedSettingsAction = ui->advancedSettingsAction;
+    menu.showHintsAction = ui->showHintsAction;
+    menu.loginAutostartAction = ui->loginAutostartAction;
+    menu.aboutAction = ui->aboutAction;
+    menu.hintControls = {ui->emblem,          ui->sendTimeEdit,        ui->pharmacyList,
+                ui->dutyList,        ui->dutyPharmaciesLabel, ui->dutyListLabel,
+                ui->startDateLabel,  ui->pharmacyListLabel,   ui->addDutyButton,
+                ui->deleteDutyButton, ui->clearDutyButton,    ui->saveListButton,
+                ui->sendDutyButton,  ui->sendTextButton,      ui->ownDutyButton,
+                ui->addPharmacyButton, ui->deletePharmacyButton, ui->editPharmacyButton,
+                ui->yearUpButton,    ui->monthUpButton,       ui->dayUpButton,
+                ui->yearDownButton,  ui->monthDownButton,     ui->dayDownButton,
+                ui->blankBoardButton};
+    menu.pharmacyList = ui->pharmacyList;
+    menu.hintsOffAtStart = {ui->dutyList, ui->dutyPharmaciesLabel, ui->dutyListLabel,
+                            ui->startDateLabel, ui->pharmacyListLabel};
+    m_settingsMenu = new SettingsMenu(m_context, menu, *m_dutyEditor);
+    showFailuresOf(m_settingsMenu);
+
+    ScheduleCommands::Controls schedule;
+    schedule.importScheduleAction = ui->importScheduleAction;
+    schedule.exportScheduleAction = ui->exportScheduleAction;
+    schedule.composeRotaAction = ui->composeRotaAction;
+    schedule.printScheduleAction = ui->printScheduleAction;
+    schedule.saveSchedulePdfAction = ui->saveSchedulePdfAction;
+    schedule.dutyList = ui->dutyList;
+    schedule.statusBar = statusBar();
+    m_scheduleCommands = new ScheduleCommands(m_context, schedule, *m_dutyEditor);
+    showFailuresOf(m_scheduleCommands);
+
+    m_previewFollower = new BoardPreviewFollower(m_context, {ui->boardPreviewAction}, *m_dutyEditor);
+    showFailuresOf(m_previewFollower);
+    connect(m_settingsMenu, &SettingsMenu::boardKindChanged, m_previewFollower,
+            &BoardPreviewFollower::refreshSoon);
+
+    m_sendLog = new SendLogKeeper(m_context, {ui->sendLogAction, statusBar()}, m_autoSend->dailySend());
+    showFailuresOf(m_sendLog);
+    connect(m_sendLog, &SendLogKeeper::noted, this, &MainWindow::showNote);
+    connect(m_boardSender, &BoardSender::jobEnded, m_sendLog, &SendLogKeeper::recordJob);
+    connect(m_autoSend, &AutoSend::sendTimeStored, m_sendLog, &SendLogKeeper::updateStatus);
+    connect(m_settingsMenu, &SettingsMenu::settingsEdited, m_sendLog, &SendLogKeeper::updateStatus);
+}
+
+void MainWindow::showFailuresOf(WindowPart *part)
+{
+    connect(part, &WindowPart::failed, this, &MainWindow::showError);
 }
 
 MainWindow::~MainWindow()
 {
     // The transmission uses the port; both go before the window's children.
-    delete m_transmission;
-    m_port.reset();
+    delete m_boardSender;
+}
+
+SlotEdit *MainWindow::lineSlot(int k) const
+{
+    return m_dutyEditor->lineSlot(k);
+}
+
+// Start-up. A step that fails shows its error box and the steps that do not
+// depend on it still run, so the window is always complete: the send time and
+// the date are shown, the slots laid out and the hints set.
+void MainWindow::startUp()
+{
+    m_settings.load();
+    m_autoSend->start();
+    m_boardSender->forgetOwnDuty();
+    m_dutyEditor->forgetOwnDuty();
+    m_settingsMenu->startUp();
+    for (const QString &message : m_lists.load())
+        showError(message);
+    m_autoSend->showSendTime();
+    ui->startDateEdit->setText(m_context.clock.now().date().toString(Qt::ISODate));
+    m_settingsMenu->applySlotLayout();
+    m_dutyListCommands->showTodaysDuty();
+    m_settingsMenu->showHintsAsDesigned();
+}
+
+void MainWindow::exitProgram()
+{
+    // The window closes through the ordinary close path, prompt included.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool MainWindow::mayClose()
+{
+    if (m_lists.isSaved())
+        return true;
+    switch (m_dialogs.saveChanges->exec()) {
+    case mrYes:
+        // A list that could not be saved keeps the window open: closing now
+        // would lose it. "Nie" still closes without saving.
+        return m_dutyListCommands->saveList();
+    case mrNo:
+        m_lists.setSaved(true);
+        return true;
+    default:
+        m_lists.setSaved(false);
+        return false;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    shutDown();
+    event->accept();
+}
+
+void MainWindow::endAtSystemRequest()
+{
+    if (m_terminating)
+        return;
+    m_terminating = true;
+    if (!m_lists.isSaved() && !m_destroyed)
+        m_dutyListCommands->saveList();
+    shutDown();
+    // Every event loop ends, the progress dialog's and any modal dialog's
+    // included; the window is not asked to close again.
+    m_lists.setSaved(true);
+    QCoreApplication::exit(0);
+}
+
+// Shutdown. Its error boxes are waited for (showError), since the program
+// ends right after. Writing lista.apt does not depend on the settings file: a
+// settings file that cannot be written does not cost the pharmacy list.
+void MainWindow::shutDown()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    m_autoSend->stop();
+    const FileResult saved = m_lists.savePharmacies();
+    if (!saved.ok())
+        showError(saved.text());
 }
 
 void MainWindow::showError(const QString &message)
@@ -189,37 +361,6 @@ void MainWindow::setUpPictures()
     }
 
     ui->emblem->setPixmap(orvantaEmblem(ui->emblem->width()));
-}
-
-QList<QWidget *> MainWindow::hintControls() const
-{
-    return {ui->emblem,          ui->sendTimeEdit,        ui->pharmacyList,
-            ui->dutyList,        ui->dutyPharmaciesLabel, ui->dutyListLabel,
-            ui->startDateLabel,  ui->pharmacyListLabel,   ui->addDutyButton,
-            ui->deleteDutyButton, ui->clearDutyButton,    ui->saveListButton,
-            ui->sendDutyButton,  ui->sendTextButton,      ui->ownDutyButton,
-            ui->addPharmacyButton, ui->deletePharmacyButton, ui->editPharmacyButton,
-            ui->yearUpButton,    ui->monthUpButton,       ui->dayUpButton,
-            ui->yearDownButton,  ui->monthDownButton,     ui->dayDownButton,
-            ui->blankBoardButton};
-}
-
-void MainWindow::setChangedDutyMark(bool on)
-{
-    PictureButton *button = ui->sendDutyButton;
-    QFont font = button->font();
-    font.setBold(on);
-    button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText,
-                     on ? QColor(255, 0, 0) : this->palette().color(QPalette::WindowText));
-    button->setPalette(palette);
-    button->setMargin(on ? kMarkedMargin : kNormalMargin);
-}
-
-bool MainWindow::hasChangedDutyMark() const
-{
-    return ui->sendDutyButton->font().bold();
 }
 
 // A control claims some keys for itself (QLineEdit claims Delete, and Ctrl+D

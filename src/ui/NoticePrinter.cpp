@@ -1,6 +1,6 @@
 #include "ui/NoticePrinter.h"
 
-#include "model/ScheduleDate.h"
+#include "model/schedule/ScheduleDate.h"
 #include "ui/PdfDocument.h"
 
 #include <QFontMetricsF>

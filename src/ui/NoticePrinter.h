@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DutyNotice.h"
+#include "model/schedule/DutyNotice.h"
 
 #include <QByteArray>
 

@@ -15,6 +15,7 @@
 #include "common/Program.h"
 #include "common/TestMain.h"
 #include "sending/Transmission.h"
+#include "ui/BoardSender.h"
 #include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 
@@ -155,9 +156,9 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     bool broken = f.breakAfter == 0;
     QByteArray arrived;
     QMetaObject::Connection watch = connect(
-        &window.transmission(), &Transmission::progressChanged, &window, [&](int) {
+        &window.boardSender().transmission(), &Transmission::progressChanged, &window, [&](int) {
             // Called as frame nextLine starts; the frames before it are out.
-            if (!broken && window.transmission().job().nextLine - 1 >= f.breakAfter) {
+            if (!broken && window.boardSender().transmission().job().nextLine - 1 >= f.breakAfter) {
                 arrived += board.pty->readAtLeast(qsizetype(f.breakAfter) * 27);
                 broken = f.breakPort(board);
             }
@@ -165,7 +166,7 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     disconnect(watch);
     QVERIFY(broken);
-    QVERIFY(!window.transmission().isRunning());
+    QVERIFY(!window.boardSender().transmission().isRunning());
 
     const QStringList errors = GuiTest::closeErrorBoxes();
     if (board.pty->isValid())

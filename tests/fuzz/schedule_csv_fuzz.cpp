@@ -1,11 +1,11 @@
 // A schedule file (CSV) as the import reads it: any bytes at all.
 #include "FuzzCheck.h"
 
-#include "model/CsvReader.h"
 #include "model/DateEntry.h"
-#include "model/ScheduleExport.h"
-#include "model/ScheduleImport.h"
-#include "model/SchedulePreview.h"
+#include "model/schedule/CsvReader.h"
+#include "model/schedule/ScheduleExport.h"
+#include "model/schedule/ScheduleImport.h"
+#include "model/schedule/SchedulePreview.h"
 
 namespace {
 

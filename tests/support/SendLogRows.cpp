@@ -1,7 +1,7 @@
 #include "SendLogRows.h"
 
-#include "sending/SendLog.h"
-#include "sending/SendLogSchema.h"
+#include "sending/sendlog/SendLog.h"
+#include "sending/sendlog/SendLogSchema.h"
 
 #include <QDir>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sending/SendRecord.h"
+#include "sending/sendlog/SendRecord.h"
 
 #include <QDateTime>
 #include <QList>

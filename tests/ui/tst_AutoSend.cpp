@@ -10,17 +10,20 @@
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
 #include "sending/DailySend.h"
-#include "sending/SendLogModel.h"
 #include "sending/Transmission.h"
+#include "sending/sendlog/SendLogModel.h"
 #include "support/BoardFrames.h"
 #include "support/FixtureDuty.h"
 #include "support/Pty.h"
+#include "ui/AutoSend.h"
+#include "ui/BoardSender.h"
+#include "ui/DutyEditor.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
-#include "ui/SendLogWindow.h"
 #include "ui/SendProgressDialog.h"
 #include "ui/SlotEdit.h"
+#include "ui/sendlog/SendLogWindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -117,7 +120,7 @@ struct PassLog
 {
     PassLog(MainWindow &window, const ManualClock &clock)
     {
-        const Transmission &transmission = window.transmission();
+        const Transmission &transmission = window.boardSender().transmission();
         const auto *paceTimer = transmission.findChild<QTimer *>(QStringLiteral("paceTimer"));
         const SendProgressDialog *dialog = window.dialogs().sendProgress;
         QObject::connect(&transmission, &Transmission::finished, &transmission,
@@ -264,7 +267,7 @@ void TestAutoSend::tickUntil(const QDateTime &end)
     ManualClock &clock = m_program->clock();
     while (clock.now().addSecs(kCheckSeconds) <= end) {
         clock.advanceSeconds(kCheckSeconds);
-        m_window->checkDailySend();
+        m_window->autoSend().checkDailySend();
     }
 }
 
@@ -313,7 +316,7 @@ void TestAutoSend::sendsAtTheSetMinuteOnceADay()
     QCOMPARE(m_window->dialogs().sendProgress->progressBar()->value(), 0);
     // What start-up read stays in memory; the run remembers the send itself.
     QCOMPARE(m_window->settings().LastSentDate, QStringLiteral("2024-02-14"));
-    QVERIFY(m_window->dailySend().sentThisRun());
+    QVERIFY(m_window->autoSend().dailySend().sentThisRun());
 
     tickUntil(at("2024-02-16 06:59:45"));
     QCOMPARE(m_log->passes.size(), 2);
@@ -421,7 +424,7 @@ void TestAutoSend::movingTheSetTime()
     MaskEdit *field = m_window->findChild<MaskEdit *>(QStringLiteral("sendTimeEdit"));
     QVERIFY(field);
     field->setText(newTime);
-    QVERIFY(m_window->storeSendTime());
+    QVERIFY(m_window->autoSend().storeSendTime());
 
     tickUntil(at("2024-02-16 09:00:00"));
     QCOMPARE(m_log->passes, autoSendsAt(sends, 4));
@@ -483,7 +486,7 @@ void TestAutoSend::noDutyTodayIsLookedForAtEveryCheck()
     QVERIFY(m_log->passes.isEmpty());
     QVERIFY(line().isEmpty());
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
-    QVERIFY(!m_window->dailySend().sentThisRun());
+    QVERIFY(!m_window->autoSend().dailySend().sentThisRun());
     QCOMPARE(status(), QStringLiteral("Na dziś nie ma dyżuru na liście — tablica pokazuje poprzedni."));
 
     const DutyRecord added = duty("2024-02-15", {"APTEKA DODANA", "UL. NOWA 2"});
@@ -535,10 +538,10 @@ void TestAutoSend::sendsOnlyThePairsTheLayoutOffers()
     ListBox *list = m_window->findChild<ListBox *>(QStringLiteral("dutyList"));
     QVERIFY(list);
     list->setItemIndex(1);
-    m_window->showSelectedDuty();
+    m_window->dutyEditor().showSelectedDuty();
     m_window->lineSlot(1)->setText(QStringLiteral("W EDYCJI"));
-    m_window->setChangedDutyMark(true);
-    const LineTexts edited = m_window->slotTexts();
+    m_window->dutyEditor().setChangedDutyMark(true);
+    const LineTexts edited = m_window->dutyEditor().slotTexts();
 
     tickUntil(at("2024-02-01 09:00:15"));
 
@@ -550,10 +553,10 @@ void TestAutoSend::sendsOnlyThePairsTheLayoutOffers()
     QCOMPARE(headers(received).last(), QStringLiteral("fafbfcfdff0%1").arg(frames)); // own duty
     QCOMPARE(m_log->paces, (QList<int>{m_program->clock().timerInterval(pace),
                                        m_program->clock().timerInterval(pace)}));
-    QCOMPARE(m_window->slotTexts(), edited);
+    QCOMPARE(m_window->dutyEditor().slotTexts(), edited);
     QCOMPARE(list->itemIndex(), 1);
-    QCOMPARE(m_window->ownDutyShown(), quint8(0));
-    QVERIFY(m_window->hasChangedDutyMark());
+    QCOMPARE(m_window->dutyEditor().ownDutyShown(), quint8(0));
+    QVERIFY(m_window->dutyEditor().hasChangedDutyMark());
 }
 
 // A duty whose enabled pairs have empty first lines: the day is recorded and
@@ -594,7 +597,7 @@ void TestAutoSend::unwritableSettingsFileStillCountsTheSend()
     QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 4));
     const QByteArray expected = autoSendBytes(today, 4);
     QCOMPARE(line(expected.size()), expected);
-    QVERIFY(m_window->dailySend().sentThisRun());
+    QVERIFY(m_window->autoSend().dailySend().sentThisRun());
 
     QVERIFY(QDir().rmdir(iniPath));
     m_program->writeFile(QStringLiteral("apteka.ini"), iniBytes);
@@ -754,17 +757,17 @@ void TestAutoSend::sendDueDuringAManualSendFollowsIt()
     const auto checksDuringManualSend = [&](const QList<QDateTime> &times) {
         QList<bool> running;
         auto once = std::make_shared<QMetaObject::Connection>();
-        *once = connect(&m_window->transmission(), &Transmission::progressChanged, this, [&, once, times] {
+        *once = connect(&m_window->boardSender().transmission(), &Transmission::progressChanged, this, [&, once, times] {
             disconnect(*once);
             QTimer::singleShot(0, this, [&, times] {
                 for (const QDateTime &time : times) {
-                    running << m_window->transmission().isRunning();
+                    running << m_window->boardSender().transmission().isRunning();
                     clock.set(time);
-                    m_window->checkDailySend();
+                    m_window->autoSend().checkDailySend();
                 }
             });
         });
-        m_window->sendShownDuty();
+        m_window->boardSender().sendShownDuty();
         return running;
     };
     const QByteArray manual = passBytes(today, 4, 0, FrameHeaderKind::Data);
@@ -841,7 +844,7 @@ void TestAutoSend::aYearOfTicks()
     // Read as the days go, so that the line never fills up.
     QByteArray bytes;
     QObject reader;
-    connect(&m_window->transmission(), &Transmission::finished, &reader,
+    connect(&m_window->boardSender().transmission(), &Transmission::finished, &reader,
             [&] { bytes += m_pty->read(); });
     tickUntil(QDateTime(end, QTime(5, 13, 7)));
 

@@ -9,6 +9,9 @@
 #include "sending/Transmission.h"
 #include "support/FixtureDuty.h"
 #include "support/Pty.h"
+#include "ui/AutoSend.h"
+#include "ui/BoardSender.h"
+#include "ui/DutyEditor.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
@@ -118,7 +121,7 @@ void TestAutoSendSimulation::start(int minutes, int czasowo)
     m_window = &m_program->start();
     m_program->clock().setSpeedup(1000);
 
-    const Transmission &transmission = m_window->transmission();
+    const Transmission &transmission = m_window->boardSender().transmission();
     connect(&transmission, &Transmission::finished, this, [this, &transmission] {
         const SendJob &job = transmission.job();
         m_jobs << m_window->lineSlot(1)->text()
@@ -178,8 +181,8 @@ void TestAutoSendSimulation::switchesTheButtonsAndTheTimer()
     QCOMPARE(enabledButtons(), QStringList{});
     QVERIFY(simulationTimer()->isActive());
     QCOMPARE(simulationTimer()->interval(), m_program->clock().timerInterval(2500));
-    QCOMPARE(m_window->simulation().intervalMinutes(), 2);
-    QCOMPARE(m_window->simulation().nextIndex(), 0);
+    QCOMPARE(m_window->autoSend().simulation().intervalMinutes(), 2);
+    QCOMPARE(m_window->autoSend().simulation().nextIndex(), 0);
     // The menu's commands that share the buttons' handlers stay available.
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("addDutyAction"))->isEnabled());
 
@@ -187,12 +190,12 @@ void TestAutoSendSimulation::switchesTheButtonsAndTheTimer()
     QVERIFY(!simulationMarked());
     QCOMPARE(enabledButtons(), kLockedButtons);
     QVERIFY(!simulationTimer()->isActive());
-    QCOMPARE(m_window->simulation().intervalMinutes(), 0);
+    QCOMPARE(m_window->autoSend().simulation().intervalMinutes(), 0);
 
     // Called without the menu it switches just the same.
-    m_window->toggleSimulation();
+    m_window->autoSend().toggleSimulation();
     QVERIFY(simulationMarked());
-    m_window->toggleSimulation();
+    m_window->autoSend().toggleSimulation();
     QVERIFY(!simulationMarked());
 }
 
@@ -231,7 +234,7 @@ void TestAutoSendSimulation::zeroMinutesShowsTheFirstDutyOnce()
     QCOMPARE(m_jobs, QStringList{"APTEKA A D2"});
     QVERIFY(!simulationTimer()->isActive());
     QVERIFY(simulationMarked());
-    QCOMPARE(m_window->simulation().nextIndex(), 1);
+    QCOMPARE(m_window->autoSend().simulation().nextIndex(), 1);
     QCOMPARE(enabledButtons(), QStringList{});
     const QByteArray bytes = shownDutyBytes(kDuties.front());
     QCOMPARE(m_pty->readAtLeast(bytes.size()), bytes);
@@ -248,29 +251,29 @@ void TestAutoSendSimulation::zeroMinutesShowsTheFirstDutyOnce()
 void TestAutoSendSimulation::eachTickShowsTheNextDuty()
 {
     start(2);
-    m_window->toggleSimulation();
+    m_window->autoSend().toggleSimulation();
     simulationTimer()->stop(); // the test ticks
 
     for (int n = 0; n < 4; ++n)
-        m_window->showNextSimulatedDuty();
+        m_window->autoSend().showNextSimulatedDuty();
     QCOMPARE(m_jobs, (QStringList{"APTEKA A D2", "APTEKA B D2", "APTEKA C D2", "APTEKA A D2"}));
     QCOMPARE(m_ownDutyButton, (QList<bool>{false, false, false, false}));
-    QCOMPARE(m_window->simulation().nextIndex(), 1);
+    QCOMPARE(m_window->autoSend().simulation().nextIndex(), 1);
 
-    m_window->showNextSimulatedDuty(); // B
-    QCOMPARE(m_window->simulation().nextIndex(), 2);
+    m_window->autoSend().showNextSimulatedDuty(); // B
+    QCOMPARE(m_window->autoSend().simulation().nextIndex(), 2);
     deleteDuty(2);
     deleteDuty(1);
     QCOMPARE(m_window->dutyList().count(), 1);
-    m_window->showNextSimulatedDuty(); // no duty at index 2: nothing shown or sent
+    m_window->autoSend().showNextSimulatedDuty(); // no duty at index 2: nothing shown or sent
     QCOMPARE(m_jobs.size(), 5);
     QCOMPARE(m_window->lineSlot(1)->text(), QStringLiteral("APTEKA B"));
-    QCOMPARE(m_window->simulation().nextIndex(), 0);
-    m_window->showNextSimulatedDuty();
+    QCOMPARE(m_window->autoSend().simulation().nextIndex(), 0);
+    m_window->autoSend().showNextSimulatedDuty();
     QCOMPARE(m_jobs.last(), QStringLiteral("APTEKA A D2"));
-    QCOMPARE(m_window->ownDutyShown(), quint8(1));
+    QCOMPARE(m_window->dutyEditor().ownDutyShown(), quint8(1));
 
-    m_window->toggleSimulation();
+    m_window->autoSend().toggleSimulation();
     QCOMPARE(enabledButtons(), kLockedButtons);
 }
 
@@ -280,28 +283,28 @@ void TestAutoSendSimulation::tickDuringAnAutomaticSendIsLeftOut()
 {
     start(2, 0); // the automatic send is due at the first check
     checkTimer()->stop();
-    m_window->toggleSimulation();
+    m_window->autoSend().toggleSimulation();
     simulationTimer()->stop();
     const QString shown = m_window->lineSlot(1)->text(); // today's duty, from start-up
 
     QList<bool> running;
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(&m_window->transmission(), &Transmission::progressChanged, this, [&, once] {
+    *once = connect(&m_window->boardSender().transmission(), &Transmission::progressChanged, this, [&, once] {
         disconnect(*once);
         QTimer::singleShot(0, this, [&] {
-            running << m_window->transmission().isRunning();
-            m_window->showNextSimulatedDuty();
+            running << m_window->boardSender().transmission().isRunning();
+            m_window->autoSend().showNextSimulatedDuty();
         });
     });
-    m_window->checkDailySend();
+    m_window->autoSend().checkDailySend();
 
     QCOMPARE(running, QList<bool>{true});
     QCOMPARE(m_jobs, (QStringList{shown + " I2", shown + " D2"}));
-    QCOMPARE(m_window->simulation().nextIndex(), 0);
+    QCOMPARE(m_window->autoSend().simulation().nextIndex(), 0);
 
-    m_window->showNextSimulatedDuty();
+    m_window->autoSend().showNextSimulatedDuty();
     QCOMPARE(m_jobs.last(), QStringLiteral("APTEKA A D2"));
-    QCOMPARE(m_window->simulation().nextIndex(), 1);
+    QCOMPARE(m_window->autoSend().simulation().nextIndex(), 1);
 }
 
 ORVANTA_TEST_MAIN(TestAutoSendSimulation)

@@ -12,13 +12,15 @@
 #include "sending/BoardPreview.h"
 #include "sending/Transmission.h"
 #include "ui/AddPharmacyDialog.h"
-#include "ui/BoardPreviewView.h"
-#include "ui/BoardPreviewWindow.h"
+#include "ui/BoardSender.h"
+#include "ui/DutyEditor.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
 #include "ui/RadioGroup.h"
 #include "ui/SettingsDialog.h"
 #include "ui/SlotEdit.h"
+#include "ui/preview/BoardPreviewView.h"
+#include "ui/preview/BoardPreviewWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -52,8 +54,8 @@ QStringList rows(const BoardPreviewWindow *preview, int k)
 // What the preview must show for the window's slots now.
 BoardPreview expectedFor(const MainWindow &window)
 {
-    return PreviewBoard(window.slotTexts(), window.slotStates(), window.settings().BoardKind,
-                        window.ownDutyShown());
+    return PreviewBoard(window.dutyEditor().slotTexts(), window.dutyEditor().slotStates(), window.settings().BoardKind,
+                        window.dutyEditor().ownDutyShown());
 }
 
 // Red pixels of the field as drawn: the marks' underline, and nothing else in
@@ -277,7 +279,7 @@ void TestBoardPreview::followsTyping()
     QCOMPARE(shown->preview(), expectedFor(window));
 
     // Nothing of it goes to the board.
-    QVERIFY(!window.transmission().isRunning());
+    QVERIFY(!window.boardSender().transmission().isRunning());
 }
 
 void TestBoardPreview::followsAShownDutyAndTheOwnDutyFlag()
@@ -298,7 +300,7 @@ void TestBoardPreview::followsAShownDutyAndTheOwnDutyFlag()
 
     GUI_FIND(ListBox, duties, &window, QStringLiteral("dutyList"));
     duties->setItemIndex(0);
-    window.showSelectedDuty();
+    window.dutyEditor().showSelectedDuty();
     QTRY_VERIFY(shown->preview().ownDuty);
     QCOMPARE(rows(shown, 1),
              (QStringList{sp(4) + "DYŻUR WŁASNY" + sp(4), sp(5) + "ZAPRASZAMY" + sp(5)}));

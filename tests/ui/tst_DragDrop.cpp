@@ -11,6 +11,7 @@
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
 #include "model/PharmacyList.h"
+#include "ui/DutyEditor.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
@@ -251,7 +252,7 @@ void TestDragDrop::dropFillsTheSlots()
     QCOMPARE(window.dutyList().record(1).line(1), storedLine);
     QCOMPARE(date->text(), shownDate);
     QVERIFY(window.isListSaved());
-    QVERIFY(window.hasChangedDutyMark());
+    QVERIFY(window.dutyEditor().hasChangedDutyMark());
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
@@ -298,8 +299,8 @@ void TestDragDrop::dragBeginsOnlyAfterFivePixelsAndLandsOnlyOnEnabledSlots()
         expected[1] = QString(20, ' ');
     }
     QCOMPARE(slotTexts(), expected);
-    QCOMPARE(window.hasChangedDutyMark(), dropped);
-    QCOMPARE(window.ownDutyShown(), quint8(dropped ? 0 : 1));
+    QCOMPARE(window.dutyEditor().hasChangedDutyMark(), dropped);
+    QCOMPARE(window.dutyEditor().ownDutyShown(), quint8(dropped ? 0 : 1));
     QCOMPARE(window.findChild<MaskEdit *>(QStringLiteral("startDateEdit"))->text(), dateBefore);
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
@@ -324,9 +325,9 @@ void TestDragDrop::dropFromAnEmptyListFails()
     QVERIFY(outcome.accepted);
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList{"List index out of bounds (-1)."});
     QCOMPARE(slotTexts(), before);
-    QCOMPARE(window.ownDutyShown(), quint8(0));
+    QCOMPARE(window.dutyEditor().ownDutyShown(), quint8(0));
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("ownDutyButton"))->isEnabled());
-    QVERIFY(window.hasChangedDutyMark());
+    QVERIFY(window.dutyEditor().hasChangedDutyMark());
 }
 
 void TestDragDrop::dropOntoTheOwnDuty()
@@ -334,7 +335,7 @@ void TestDragDrop::dropOntoTheOwnDuty()
     MainWindow &window = start(IniText(0, 2, 2), {"APTEKA" + Spaces(14)});
     GUI_FIND(QPushButton, ownDuty, &window, QStringLiteral("ownDutyButton"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("ownDutyButton")));
-    QCOMPARE(window.ownDutyShown(), quint8(1));
+    QCOMPARE(window.dutyEditor().ownDutyShown(), quint8(1));
     QVERIFY(!ownDuty->isEnabled());
     const QString ownText = window.lineSlot(1)->text();
     QCOMPARE(ownText, QStringLiteral("DYŻUR WŁASNY"));
@@ -344,7 +345,7 @@ void TestDragDrop::dropOntoTheOwnDuty()
         DragItem(window, list(), 0, 6, CentreIn(window, window.lineSlot(3)));
 
     QVERIFY(outcome.accepted);
-    QCOMPARE(window.ownDutyShown(), quint8(0));
+    QCOMPARE(window.dutyEditor().ownDutyShown(), quint8(0));
     QVERIFY(ownDuty->isEnabled());
     QCOMPARE(window.lineSlot(1)->text(), ownText);
     QCOMPARE(window.lineSlot(2)->text(), QStringLiteral("CZYNNE 24H"));
@@ -359,18 +360,18 @@ void TestDragDrop::markStaysUntilTheDutyIsSent()
     Pty board;
     QVERIFY(board.isValid());
     MainWindow &window = start(IniText(0, 2, 1, board.slavePath()), {"APTEKA" + Spaces(14)}, 100);
-    QVERIFY(!window.hasChangedDutyMark());
+    QVERIFY(!window.dutyEditor().hasChangedDutyMark());
 
     QVERIFY(DragItem(window, list(), 0, 5, CentreIn(window, window.lineSlot(1))).accepted);
-    QVERIFY(window.hasChangedDutyMark());
+    QVERIFY(window.dutyEditor().hasChangedDutyMark());
 
     QVERIFY(GuiTest::click(&window, QStringLiteral("clearDutyButton")));
     QCOMPARE(window.lineSlot(1)->text(), QString());
-    QVERIFY(window.hasChangedDutyMark());
+    QVERIFY(window.dutyEditor().hasChangedDutyMark());
 
     QVERIFY(DragItem(window, list(), 0, 5, CentreIn(window, window.lineSlot(2))).accepted);
     QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
-    QVERIFY(!window.hasChangedDutyMark());
+    QVERIFY(!window.dutyEditor().hasChangedDutyMark());
     // The duty went out: a frame for each line of the pair.
     const QByteArray sent = board.readAtLeast(2 * 6);
     QVERIFY2(sent.size() >= 12, sent.toHex(' ').constData());

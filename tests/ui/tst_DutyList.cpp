@@ -9,6 +9,7 @@
 #include "common/TestMain.h"
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
+#include "ui/DutyEditor.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
@@ -166,7 +167,7 @@ void TestDutyList::addStoresAllSixteenSlotsWithoutShowingThemAgain()
     // was not shown again (that would have cut slot 3 to 20 characters).
     QCOMPARE(window.lineSlot(3)->text(), longLine);
     QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-15"));
-    QCOMPARE(window.ownDutyShown(), quint8(1));
+    QCOMPARE(window.dutyEditor().ownDutyShown(), quint8(1));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 

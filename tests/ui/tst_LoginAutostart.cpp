@@ -6,7 +6,7 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
-#include "sending/LoginAutostart.h"
+#include "model/LoginAutostart.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>

@@ -5,11 +5,13 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
+#include "ui/DutyEditor.h"
 #include "ui/Hint.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
 #include "ui/PictureButton.h"
+#include "ui/SettingsMenu.h"
 #include "ui/SlotEdit.h"
 
 #include <QAction>
@@ -340,7 +342,7 @@ void TestMainWindow::fieldsListsAndSlots()
 
 void TestMainWindow::hintsAreStoredAndOnlyTwoShowAsDesigned()
 {
-    const QList<QWidget *> controls = m_window->hintControls();
+    const QList<QWidget *> controls = m_window->settingsMenu().hintControls();
     QCOMPARE(controls.size(), 25);
     QStringList shown;
     for (QWidget *control : controls) {
@@ -477,18 +479,18 @@ void TestMainWindow::changedDutyMark()
 {
     GUI_FIND(PictureButton, send, m_window, QStringLiteral("sendDutyButton"));
     const QColor windowText = m_window->palette().color(QPalette::WindowText);
-    QVERIFY(!m_window->hasChangedDutyMark());
+    QVERIFY(!m_window->dutyEditor().hasChangedDutyMark());
     QCOMPARE(send->palette().color(QPalette::ButtonText), windowText);
     QVERIFY(!send->font().bold());
     QCOMPARE(send->margin(), 10);
 
-    m_window->setChangedDutyMark(true);
-    QVERIFY(m_window->hasChangedDutyMark());
+    m_window->dutyEditor().setChangedDutyMark(true);
+    QVERIFY(m_window->dutyEditor().hasChangedDutyMark());
     QCOMPARE(send->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
     QVERIFY(send->font().bold());
     QCOMPARE(send->margin(), 5);
 
-    m_window->setChangedDutyMark(false);
+    m_window->dutyEditor().setChangedDutyMark(false);
     QCOMPARE(send->palette().color(QPalette::ButtonText), windowText);
     QVERIFY(!send->font().bold());
     QCOMPARE(send->margin(), 10);

@@ -9,7 +9,9 @@
 #include "common/Program.h"
 #include "common/TestMain.h"
 #include "model/IniFile.h"
+#include "ui/BoardSender.h"
 #include "ui/BoardTextDialog.h"
+#include "ui/DutyEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/SlotEdit.h"
 #include "ui/UpperCaseEdit.h"
@@ -108,11 +110,11 @@ void TestManualSend::showDutySendsWholePairsUpToTheLastFirstLine()
     MainWindow &window = start("[apteki]\r\nilosc=3\r\n");
     window.lineSlot(5)->setText(QStringLiteral("APTEKA"));
     window.lineSlot(6)->setText(QStringLiteral("UL. KRÓTKA 3"));
-    window.setChangedDutyMark(true);
+    window.dutyEditor().setChangedDutyMark(true);
 
-    window.sendShownDuty();
+    window.boardSender().sendShownDuty();
 
-    QVERIFY(!window.hasChangedDutyMark());
+    QVERIFY(!window.dutyEditor().hasChangedDutyMark());
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(6 * 27));
     QCOMPARE(sent.size(), 6); // lines 1-4 go out empty: pair 3 decides the count
     const QByteArray spaces(20, ' ');
@@ -128,9 +130,9 @@ void TestManualSend::showDutyWithEveryFirstLineEmptySendsNothing()
 {
     MainWindow &window = start();
     window.lineSlot(2)->setText(QStringLiteral("ONLY A SECOND LINE"));
-    window.setChangedDutyMark(true);
-    window.sendShownDuty();
-    QVERIFY(!window.hasChangedDutyMark());
+    window.dutyEditor().setChangedDutyMark(true);
+    window.boardSender().sendShownDuty();
+    QVERIFY(!window.dutyEditor().hasChangedDutyMark());
     QTest::qWait(50);
     QCOMPARE(m_pty->read(), QByteArray());
     QCOMPARE(m_pty->slaveOpens(), 0); // the port was never opened
@@ -141,7 +143,7 @@ void TestManualSend::showDutySendsOnlyThePairsTheLayoutOffers()
     MainWindow &window = start(); // two pharmacies of two lines: slots 1-4
     for (int k = 1; k <= 16; ++k)
         window.lineSlot(k)->setText(QStringLiteral("L%1").arg(k));
-    window.sendShownDuty();
+    window.boardSender().sendShownDuty();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(4 * 27));
     QTest::qWait(50);
     QCOMPARE(sent.size() + splitFrames(m_pty->read()).size(), 4);
@@ -151,9 +153,9 @@ void TestManualSend::showDutySendsOnlyThePairsTheLayoutOffers()
 void TestManualSend::showDutyCarriesTheOwnDutyFlag()
 {
     MainWindow &window = start();
-    window.insertOwnDuty(); // "Dyżur własny": no text stored, the default line
+    window.dutyEditor().insertOwnDuty(); // "Dyżur własny": no text stored, the default line
     QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
-    window.sendShownDuty();
+    window.boardSender().sendShownDuty();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QCOMPARE(sent.size(), 2);
     // DYŻUR WŁASNY: 12 characters, partner empty: 4 cells in.
@@ -167,7 +169,7 @@ void TestManualSend::showDutyOnTheScrollingBoardSendsPairs()
     window.lineSlot(1)->setText(QStringLiteral("APTEKA"));
     window.lineSlot(2)->setText(QStringLiteral("NR 1"));
     window.lineSlot(3)->setText(QStringLiteral("DRUGA"));
-    window.sendShownDuty();
+    window.boardSender().sendShownDuty();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(17 + 12));
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent[0], dataHeader(1) + QByteArray("APTEKANR ") + hex("74EE"));
@@ -177,7 +179,7 @@ void TestManualSend::showDutyOnTheScrollingBoardSendsPairs()
 void TestManualSend::blankBoardSendsTwoLinesOfSpaces()
 {
     MainWindow &window = start();
-    window.blankBoard();
+    window.boardSender().blankBoard();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent[0], dataHeader(1, 1) + QByteArray(20, ' ') + hex("EE"));
@@ -190,7 +192,7 @@ void TestManualSend::freeTextSendsWhatIsTyped()
     // An earlier job leaves lines 3 and 4 behind; free text without them
     // must not send them again.
     window.lineSlot(3)->setText(QStringLiteral("OLD"));
-    window.sendShownDuty();
+    window.boardSender().sendShownDuty();
     m_pty->readAtLeast(4 * 27);
 
     auto *dialog = window.dialogs().boardText;
@@ -206,7 +208,7 @@ void TestManualSend::freeTextSendsWhatIsTyped()
         setField(dialog, 4, QString());
         dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
     });
-    window.sendFreeText();
+    window.boardSender().sendFreeText();
     const QList<QByteArray> sent = splitFrames(m_pty->readAtLeast(2 * 27));
     QTest::qWait(50);
     QCOMPARE(sent.size() + splitFrames(m_pty->read()).size(), 2);
@@ -224,7 +226,7 @@ void TestManualSend::freeTextNeedsTheFirstTwoFields()
         setField(dialog, 3, QStringLiteral("THIRD"));
         dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
     });
-    window.sendFreeText();
+    window.boardSender().sendFreeText();
     QTest::qWait(50);
     QCOMPARE(m_pty->slaveOpens(), 0);
 
@@ -233,7 +235,7 @@ void TestManualSend::freeTextNeedsTheFirstTwoFields()
         setField(dialog, 1, QStringLiteral("KEPT"));
         dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
     });
-    window.sendFreeText();
+    window.boardSender().sendFreeText();
     QCOMPARE(dialog->field(1)->text(), QStringLiteral("KEPT"));
     QCOMPARE(m_pty->slaveOpens(), 0);
 }
@@ -244,13 +246,13 @@ void TestManualSend::ownDutyTextGoesIntoTheSlots()
                               QByteArray(25, 'X') + "\r\n");
     for (int k = 1; k <= 4; ++k)
         window.lineSlot(k)->setText(QStringLiteral("BEFORE %1").arg(k));
-    window.insertOwnDuty();
+    window.dutyEditor().insertOwnDuty();
 
     QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("  NASZA APTEKA  "));
     QCOMPARE(window.lineSlot(2)->text(), QString());                  // stored empty
     QCOMPARE(window.lineSlot(3)->text(), QStringLiteral("BEFORE 3")); // not set
     QCOMPARE(window.lineSlot(4)->text(), QString(25, u'X'));          // whole, cut only when sent
-    QCOMPARE(window.ownDutyShown(), quint8(1));
+    QCOMPARE(window.dutyEditor().ownDutyShown(), quint8(1));
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ownDutyButton"))->isEnabled());
     QCOMPARE(m_pty->slaveOpens(), 0);
 }
@@ -269,7 +271,7 @@ void TestManualSend::ownDutyEditorStoresAllFourLines()
         setField(dialog, 3, QStringLiteral("A~B"));
         dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
     });
-    window.editOwnDutyText();
+    window.boardSender().editOwnDutyText();
 
     const IniFile ini = m_program->ini();
     QCOMPARE(ini.readString("apteki", "wlasny1", "?"), QByteArray("DY\xAFUR~W\xA3" "ASNY"));
@@ -279,7 +281,7 @@ void TestManualSend::ownDutyEditorStoresAllFourLines()
     // The slots are not touched; "Dyżur własny" then brings the text in, the
     // typed "~" coming back as a space.
     QCOMPARE(window.lineSlot(2)->text(), QString());
-    window.insertOwnDuty();
+    window.dutyEditor().insertOwnDuty();
     QCOMPARE(window.lineSlot(2)->text(), QStringLiteral("UL. DŁUGA 1"));
     QCOMPARE(window.lineSlot(3)->text(), QStringLiteral("A B"));
 }

@@ -6,10 +6,12 @@
 #include "common/Program.h"
 #include "common/TestMain.h"
 #include "model/SlotLayout.h"
+#include "ui/DutyEditor.h"
 #include "ui/Hint.h"
 #include "ui/MainWindow.h"
 #include "ui/RadioGroup.h"
 #include "ui/SettingsDialog.h"
+#include "ui/SettingsMenu.h"
 #include "ui/SlotEdit.h"
 
 #include <QAction>
@@ -73,14 +75,14 @@ QStringList checkedItems(const QActionGroup *group)
 int enabledSlots(const MainWindow &window)
 {
     int count = 0;
-    for (const SlotEdit *slot : window.lineSlots())
+    for (const SlotEdit *slot : window.dutyEditor().lineSlots())
         count += slot->isEnabled() ? 1 : 0;
     return count;
 }
 
 bool slotsEmpty(const MainWindow &window)
 {
-    for (const SlotEdit *slot : window.lineSlots())
+    for (const SlotEdit *slot : window.dutyEditor().lineSlots())
         if (!slot->text().isEmpty())
             return false;
     return true;
@@ -350,7 +352,7 @@ void TestOptions::unwritableSettingsFileStopsAtTheFirstWrite()
 void TestOptions::hintsSwitchedOnAndOff()
 {
     MainWindow &window = start();
-    const QList<QWidget *> controls = window.hintControls();
+    const QList<QWidget *> controls = window.settingsMenu().hintControls();
     QCOMPARE(controls.size(), 25);
 
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("showHintsAction")));

@@ -12,9 +12,9 @@
 #include "model/DutyList.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
-#include "ui/BoardMarkDelegate.h"
-#include "ui/SchedulePreviewModel.h"
 #include "ui/SlotEdit.h"
+#include "ui/schedule/BoardMarkDelegate.h"
+#include "ui/schedule/SchedulePreviewModel.h"
 
 #include <QAction>
 #include <QCheckBox>

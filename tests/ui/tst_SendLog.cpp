@@ -9,12 +9,13 @@
 #include "common/Program.h"
 #include "common/TestMain.h"
 #include "model/Cp1250.h"
-#include "sending/SendLog.h"
+#include "sending/sendlog/SendLog.h"
 #include "support/BoardFrames.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureDuty.h"
 #include "support/Pty.h"
 #include "support/SendLogRows.h"
+#include "ui/AutoSend.h"
 #include "ui/BoardTextDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MaskEdit.h"
@@ -163,7 +164,7 @@ void TestSendLog::everyKindOfJobLeavesItsRow()
 {
     MainWindow &window = start(at("2024-02-15 06:59:45"));
     m_program->clock().set(at("2024-02-15 07:00:00"));
-    window.checkDailySend();
+    window.autoSend().checkDailySend();
     QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     clickAndAnswerFreeText(QStringLiteral("ZAMKNIĘTE"), QStringLiteral("DO 12:00"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("blankBoardButton")));
@@ -234,7 +235,7 @@ void TestSendLog::dailySendLeavesTwoRowsAndTheStatusFollows()
     ManualClock &clock = m_program->clock();
     while (clock.now() < at("2024-02-15 07:01:00")) {
         clock.advanceSeconds(15);
-        window.checkDailySend();
+        window.autoSend().checkDailySend();
     }
     QCOMPARE(rows(QStringLiteral("kind, started_at, frames, failed_frames")),
              (QList<QStringList>{{"daily-init", "2024-02-15T07:00:00", "4", "0"},

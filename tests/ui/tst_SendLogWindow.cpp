@@ -5,13 +5,13 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
-#include "sending/SendLog.h"
-#include "sending/SendLogModel.h"
+#include "sending/sendlog/SendLog.h"
+#include "sending/sendlog/SendLogModel.h"
 #include "support/BoardFrames.h"
 #include "support/Pty.h"
 #include "support/SendLogRows.h"
 #include "ui/MainWindow.h"
-#include "ui/SendLogWindow.h"
+#include "ui/sendlog/SendLogWindow.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

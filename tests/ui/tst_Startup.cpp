@@ -11,6 +11,7 @@
 #include "model/DutyListFile.h"
 #include "model/IniFile.h"
 #include "model/PharmacyList.h"
+#include "ui/DutyEditor.h"
 #include "ui/Hint.h"
 #include "ui/ListBox.h"
 #include "ui/MainWindow.h"
@@ -329,7 +330,7 @@ void TestStartup::showingADutyTakesItsOwnDutyFlag()
     auto *ownDuty = window.findChild<QPushButton *>(QStringLiteral("ownDutyButton"));
 
     QCOMPARE(selectedDuty(window), 1);
-    QCOMPARE(window.ownDutyShown(), quint8(1));
+    QCOMPARE(window.dutyEditor().ownDutyShown(), quint8(1));
     QVERIFY(!ownDuty->isEnabled());
     QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("DYŻUR WŁASNY"));
     // Disabled slots show it too.
@@ -339,7 +340,7 @@ void TestStartup::showingADutyTakesItsOwnDutyFlag()
     auto *list = window.findChild<ListBox *>(QStringLiteral("dutyList"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(dateText(window), QStringLiteral("2024-01-01"));
-    QCOMPARE(window.ownDutyShown(), quint8(0));
+    QCOMPARE(window.dutyEditor().ownDutyShown(), quint8(0));
     QVERIFY(ownDuty->isEnabled());
     QCOMPARE(window.lineSlot(9)->text(), QString());
 
@@ -347,7 +348,7 @@ void TestStartup::showingADutyTakesItsOwnDutyFlag()
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(dateText(window), QStringLiteral("2024-02-01"));
-    QCOMPARE(window.ownDutyShown(), quint8(1));
+    QCOMPARE(window.dutyEditor().ownDutyShown(), quint8(1));
 }
 
 void TestStartup::clearingEmptiesDisabledSlotsAndKeepsTheMark()
@@ -357,14 +358,14 @@ void TestStartup::clearingEmptiesDisabledSlotsAndKeepsTheMark()
     QVERIFY(GuiTest::click(&window, QStringLiteral("ownDutyButton"))); // an own duty
     for (int k = 1; k <= 16; ++k)
         window.lineSlot(k)->setText(QStringLiteral("LINE %1").arg(k));
-    window.setChangedDutyMark(true);
+    window.dutyEditor().setChangedDutyMark(true);
 
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("clearDutyAction")));
     for (int k = 1; k <= 16; ++k)
         QVERIFY(window.lineSlot(k)->text().isEmpty());
-    QCOMPARE(window.ownDutyShown(), quint8(0));
+    QCOMPARE(window.dutyEditor().ownDutyShown(), quint8(0));
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("ownDutyButton"))->isEnabled());
-    QVERIFY(window.hasChangedDutyMark());
+    QVERIFY(window.dutyEditor().hasChangedDutyMark());
 }
 
 void TestStartup::closePromptAnswers_data()
@@ -656,7 +657,7 @@ void TestStartup::cutShortDutyIsNamedAndItsWholeLinesKept()
     QVERIFY(!window.isListSaved());
     if (!lines.isEmpty()) {
         window.findChild<ListBox *>(QStringLiteral("dutyList"))->setItemIndex(2);
-        window.showSelectedDuty();
+        window.dutyEditor().showSelectedDuty();
         for (int k = 1; k <= lines.size(); ++k)
             QCOMPARE(window.lineSlot(k)->text(), lines.at(k - 1));
     }

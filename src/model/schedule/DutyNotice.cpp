@@ -1,0 +1,44 @@
+#include "model/schedule/DutyNotice.h"
+
+#include "model/Cp1250.h"
+#include "model/PharmacyTelephones.h"
+#include "model/PolishHolidays.h"
+#include "model/schedule/PharmacyIndex.h"
+#include "model/schedule/PrintedSchedule.h"
+#include "model/schedule/ScheduleDate.h"
+
+std::vector<NoticeDay> dutyNotice(const DutyList &list, const ScheduleLayout &layout, quint8 exactDateOnly,
+                                  QDate first, int dayCount, const std::vector<QByteArray> &pharmacyNames,
+                                  const PharmacyTelephones &telephones, const DutyHours &hours)
+{
+    const PharmacyIndex index(pharmacyNames);
+    const QDate last = first.addDays(dayCount - 1);
+    const std::vector<PrintedDuty> duties = printedSchedule(list, layout, exactDateOnly, {first, last});
+
+    std::vector<NoticeDay> days;
+    auto duty = duties.begin();
+    for (QDate date = first; date <= last; date = date.addDays(1)) {
+        NoticeDay day;
+        day.date = date;
+        const QString holiday = polishHolidayName(date);
+        day.holiday = !holiday.isEmpty();
+        day.dayName = day.holiday ? holiday : polishWeekday(date);
+        day.hours = describeDutyHours(hours.forDate(date));
+
+        // The duties come in date order, each ending before the next starts.
+        while (duty != duties.end() && duty->end.isValid() && duty->end < date)
+            ++duty;
+        if (duty != duties.end() && duty->start <= date) {
+            day.ownDuty = duty->ownDuty;
+            for (const QStringList &lines : duty->pharmacies) {
+                NoticePharmacy pharmacy{lines.value(0), lines.value(1), QString()};
+                const PharmacyIndex::Match match = index.find(Cp1250::fromUnicode(lines.join(QLatin1Char(' '))));
+                if (match.found == PharmacyIndex::WholeName || match.found == PharmacyIndex::FirstLine)
+                    pharmacy.telephone = telephones.telephone(match.name);
+                day.pharmacies.push_back(pharmacy);
+            }
+        }
+        days.push_back(day);
+    }
+    return days;
+}

@@ -1,0 +1,113 @@
+#include "model/schedule/PrintedSchedule.h"
+
+#include "model/Cp1250.h"
+#include "model/TodaysDuty.h"
+#include "model/schedule/ScheduleDate.h"
+
+namespace {
+
+// The first day a duty can apply: its date, or with `fromDateOn` the first
+// day of the next month for a day the month does not have (keys compare as
+// text, so 2027-02-29 comes right before 2027-03-01). Invalid for a duty that
+// never applies.
+QDate firstDay(const DutyRecord &record, bool fromDateOn)
+{
+    const QDate date(record.Year, record.Month, record.Day);
+    if (date.isValid() || !fromDateOn)
+        return record.Year >= 1 ? date : QDate();
+    const QDate monthStart(record.Year, record.Month, 1);
+    if (record.Year < 1 || !monthStart.isValid() || record.Day <= monthStart.daysInMonth() || record.Day > 31)
+        return {};
+    return monthStart.addMonths(1);
+}
+
+std::vector<QStringList> placesOf(const DutyRecord &record, const ScheduleLayout &layout)
+{
+    std::vector<QStringList> places;
+    for (int place = 1; place <= layout.places(); ++place) {
+        QStringList lines;
+        for (int i = 0; i < layout.linesPerPlace(); ++i) {
+            const QString line =
+                Cp1250::toUnicode(Cp1250::toUpper(record.line(layout.slotOf(place, i)))).trimmed();
+            if (!line.isEmpty())
+                lines.append(line);
+        }
+        if (!lines.isEmpty())
+            places.push_back(lines);
+    }
+    return places;
+}
+
+PrintedDuty printedDuty(const DutyRecord &record, const ScheduleLayout &layout, const QDate &start,
+                        const QDate &end)
+{
+    PrintedDuty duty;
+    duty.start = start;
+    duty.end = end;
+    if (!end.isValid()) {
+        duty.period = QStringLiteral("od %1").arg(polishDate(start));
+        duty.weekday = polishWeekday(start);
+    } else if (end == start) {
+        duty.period = polishDate(start);
+        duty.weekday = polishWeekday(start);
+    } else {
+        duty.period = QStringLiteral("%1 – %2").arg(polishDate(start), polishDate(end));
+        duty.weekday = QStringLiteral("%1 – %2").arg(polishWeekday(start), polishWeekday(end));
+    }
+    duty.pharmacies = placesOf(record, layout);
+    duty.ownDuty = record.OwnDuty != 0;
+    return duty;
+}
+
+} // namespace
+
+std::vector<PrintedDuty> printedSchedule(const DutyList &list, const ScheduleLayout &layout,
+                                         quint8 exactDateOnly, const PrintRange &range)
+{
+    const bool fromDateOn = exactDateOnly != 1;
+
+    // The duties that apply on some day, each with its first day.
+    struct Applying
+    {
+        QDate start;
+        int index;
+    };
+    std::vector<Applying> applying;
+    for (int i = 0; i < list.count(); ++i) {
+        if (i > 0 && list.key(i) == list.key(i - 1))
+            continue; // the board shows the first duty of a date
+        const QDate start = firstDay(list.record(i), fromDateOn);
+        if (!start.isValid())
+            continue;
+        if (!applying.empty() && applying.back().start == start)
+            applying.back() = {start, i}; // a day the month lacks, then the next month's first: the later key wins
+        else
+            applying.push_back({start, i});
+    }
+
+    std::vector<PrintedDuty> rows;
+    for (size_t k = 0; k < applying.size(); ++k) {
+        const QDate start = applying[k].start;
+        QDate end = start;
+        if (fromDateOn)
+            end = k + 1 < applying.size() ? applying[k + 1].start.addDays(-1) : QDate();
+        if (start > range.to || (end.isValid() && end < range.from))
+            continue;
+        rows.push_back(printedDuty(list.record(applying[k].index), layout, start, end));
+    }
+    return rows;
+}
+
+PrintRange defaultPrintRange(const DutyList &list, quint8 exactDateOnly, const QDate &today)
+{
+    const int todays = FindTodaysDuty(list, DateKey(today.year(), today.month(), today.day()), exactDateOnly);
+    QDate from = todays >= 0 ? firstDay(list.record(todays), exactDateOnly != 1) : QDate();
+    if (!from.isValid())
+        from = today;
+    return {from, from.addDays(31)};
+}
+
+QString printRangeText(const PrintRange &range)
+{
+    return QStringLiteral("%1 – %2").arg(polishDate(range.from), polishDate(range.to));
+}

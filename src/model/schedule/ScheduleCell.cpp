@@ -1,0 +1,28 @@
+#include "model/schedule/ScheduleCell.h"
+
+namespace {
+
+bool startsFormula(QChar c)
+{
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@';
+}
+
+// An apostrophe that marks the rest of the cell as text.
+bool startsWithTextMark(const QString &text)
+{
+    return text.size() >= 2 && text.at(0) == u'\'' && (startsFormula(text.at(1)) || text.at(1) == u'\'');
+}
+
+} // namespace
+
+QString cellForSpreadsheet(const QString &text)
+{
+    if ((!text.isEmpty() && startsFormula(text.at(0))) || startsWithTextMark(text))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
+QString cellFromSpreadsheet(const QString &cell)
+{
+    return startsWithTextMark(cell) ? cell.mid(1) : cell;
+}

@@ -1,0 +1,126 @@
+#include "model/schedule/ScheduleDate.h"
+
+#include "model/DateEntry.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+enum class Order { YearMonthDay, DayMonthYear, Slashes };
+
+struct DatePattern
+{
+    QRegularExpression pattern;
+    Order order;
+};
+
+// A time after the date, as spreadsheets add it to a date cell.
+#define TIME_SUFFIX "(?:[ T]+[0-9]{1,2}:[0-9]{2}(?::[0-9]{2}(?:[.,][0-9]+)?)?)?"
+
+const std::array<DatePattern, 4> &datePatterns()
+{
+    static const std::array<DatePattern, 4> patterns = {{
+        {QRegularExpression(QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})" TIME_SUFFIX "$")),
+         Order::YearMonthDay},
+        {QRegularExpression(QStringLiteral("^([0-9]{4})\\.([0-9]{1,2})\\.([0-9]{1,2})\\.?" TIME_SUFFIX "$")),
+         Order::YearMonthDay},
+        {QRegularExpression(QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4})(?: ?r\\.?)?" TIME_SUFFIX "$")),
+         Order::DayMonthYear},
+        {QRegularExpression(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})" TIME_SUFFIX "$")),
+         Order::Slashes},
+    }};
+    return patterns;
+}
+
+#undef TIME_SUFFIX
+
+const QRegularExpression &slashDate()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*([0-9]{1,2})/([0-9]{1,2})/[0-9]{4}"));
+    return pattern;
+}
+
+} // namespace
+
+ScheduleDate readScheduleDate(const QString &cell, SlashOrder slashes)
+{
+    const QString text = cell.trimmed();
+    for (const DatePattern &form : datePatterns()) {
+        const QRegularExpressionMatch match = form.pattern.match(text);
+        if (!match.hasMatch())
+            continue;
+        const int first = match.captured(1).toInt();
+        const int second = match.captured(2).toInt();
+        const int third = match.captured(3).toInt();
+        int year = third;
+        int month = second;
+        int day = first;
+        if (form.order == Order::YearMonthDay) {
+            year = first;
+            day = third;
+        } else if (form.order == Order::Slashes) {
+            bool dayFirst = slashes != SlashOrder::MonthFirst;
+            if (slashes == SlashOrder::Unknown && first != second) {
+                if (first <= 12 && second <= 12)
+                    return {ScheduleDate::Ambiguous, 0, 0, 0, {}};
+                dayFirst = first > 12; // the number above 12 is the day
+            }
+            if (!dayFirst)
+                std::swap(month, day);
+        }
+        if (year < 1 || month < 1 || month > 12 || day < 1 || day > MonthLength(month))
+            return {ScheduleDate::NoSuchDate, 0, 0, 0, {}};
+        return {ScheduleDate::Valid, year, month, day, QDate(year, month, day)};
+    }
+    return {};
+}
+
+SlashOrder slashOrderOf(const QStringList &cells)
+{
+    bool dayFirst = false;
+    bool monthFirst = false;
+    for (const QString &cell : cells) {
+        const QRegularExpressionMatch match = slashDate().match(cell);
+        if (!match.hasMatch())
+            continue;
+        dayFirst = dayFirst || match.captured(1).toInt() > 12;
+        monthFirst = monthFirst || match.captured(2).toInt() > 12;
+    }
+    if (dayFirst == monthFirst)
+        return SlashOrder::Unknown;
+    return dayFirst ? SlashOrder::DayFirst : SlashOrder::MonthFirst;
+}
+
+QString scheduleDateForms()
+{
+    return QStringLiteral("RRRR-MM-DD, DD.MM.RRRR, D.M.RRRR, RRRR.MM.DD, DD/MM/RRRR albo MM/DD/RRRR");
+}
+
+QString polishDate(const QDate &date)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString polishWeekday(const QDate &date)
+{
+    static const char16_t *const names[] = {
+        u"poniedziałek", u"wtorek", u"środa", u"czwartek", u"piątek", u"sobota", u"niedziela",
+    };
+    const int day = date.dayOfWeek();
+    return day >= 1 && day <= 7 ? QString::fromUtf16(names[day - 1]) : QString();
+}
+
+bool isPolishWeekdayName(const QString &cell)
+{
+    static const QRegularExpression names(
+        QStringLiteral("^(poniedzia[lł]ek|wtorek|[sś]roda|czwartek|pi[aą]tek|sobota|niedziela"
+                       "|pon|pn|wt|wto|[sś]r|[sś]ro|czw|cz|pt|pi[aą]|sob|so|nd|nie|niedz|ndz)\\.?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return names.match(cell.trimmed()).hasMatch();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/schedule/PharmacyIndex.h"
+#include "model/schedule/ScheduleLayout.h"
+#include "model/schedule/ScheduleRow.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+// A schedule file (CSV, see CsvReader.h) read into duties for the import's
+// preview. Nothing here touches the duty list (see SchedulePreview.h).
+//
+// Columns: the duty's start date (the forms of ScheduleDate.h; whether
+// slash dates write the day or the month first is read from the file as a
+// whole), then one cell per place of the slot layout (ScheduleLayout::places()),
+// in order, also beyond the layout's places up to the sixteen lines a duty
+// holds. A first row whose first cell is no date and holds no digit is the
+// header: it is shown and never added; a column it titles "dyżur własny"
+// holds "tak" for an own duty (nothing or "nie" otherwise), one titled
+// "linia N" holds board line N as written, and a weekday column (titled
+// "dzień" or "dzień tygodnia", or whose first duty's cell is a weekday name)
+// is left out. Rows whose cells are all blank are skipped, as spreadsheets
+// write them below a table. A first row of another kind is a duty or an
+// error, never dropped.
+//
+// A cell holding a line end holds a place's two board lines as written: the
+// text before the first line end and the text after it, kept exactly (the
+// export writes every place so). Any other cell goes onto its place as a
+// pharmacy name dropped there (DropNameOnSlot): a cell that finds an entry of
+// the pharmacy list (PharmacyIndex: also "name, address", without Polish
+// marks) uses that entry's text; any other is used as typed, upper-cased,
+// without the spaces at its end, parted at its last space or comma within
+// the first line when longer than a line, and the row notes the place as not
+// on the list. A line longer than 20 characters is cut, with a warning. A
+// cell starting with an apostrophe before "=", "+", "-", "@" or another
+// apostrophe loses that apostrophe (ScheduleCell.h). A blank cell leaves its
+// place empty; blank cells after the last filled one are no places at all.
+//
+// A good row that puts no text on the board is marked empty (the preview
+// adds it only when ticked in); a row whose date an earlier row of the file
+// has notes that row's number.
+//
+// A row is an error (with its row number and the reason, in Polish) when its
+// date is not one (or no such day, or a slash date the file leaves
+// ambiguous), when it fills more places than a duty has lines for, when its
+// "dyżur własny" cell is neither "tak", "nie" nor blank, when a cell holds
+// characters Windows-1250 has no byte for, or when a quote opened in it never
+// closes (the rest of the file is then not read).
+struct ScheduleImport
+{
+    std::vector<ScheduleRow> rows;
+    // Why there is nothing to preview: the file cannot be read, is no text
+    // ("To nie jest plik CSV"), is empty, or holds no duty row. Empty when
+    // `rows` holds at least one row besides the header.
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// `fileName` names the file in the messages.
+ScheduleImport readScheduleCsv(QByteArrayView bytes, const QString &fileName, const ScheduleLayout &layout,
+                               const PharmacyIndex &pharmacies);
+
+// Reads the file at `path` and then as readScheduleCsv.
+ScheduleImport importScheduleFile(const QString &path, const ScheduleLayout &layout,
+                                  const PharmacyIndex &pharmacies);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/ModalDialog.h"
+
+#include "model/schedule/PrintedSchedule.h"
+
+#include <memory>
+
+namespace Ui {
+class PrintRangeDialog;
+}
+
+// Asks for the days a printed schedule covers: from (fromDateEdit) and to
+// (toDateEdit), both included. "OK" (acceptButton, the default button, so
+// Enter in a date field accepts) answers mrOk unless the range ends before
+// it begins, which is explained in an error box while the dialog stays open;
+// "Anuluj" (cancelButton) and Escape answer mrCancel. The caller sets the
+// title ("Drukuj harmonogram", "Zapisz harmonogram jako PDF").
+class PrintRangeDialog : public ModalDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PrintRangeDialog(QWidget *parent = nullptr);
+    ~PrintRangeDialog() override;
+
+    void setRange(const PrintRange &range);
+    PrintRange range() const;
+
+private:
+    std::unique_ptr<Ui::PrintRangeDialog> ui;
+};

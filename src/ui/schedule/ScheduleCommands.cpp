@@ -1,0 +1,227 @@
+#include "ui/schedule/ScheduleCommands.h"
+
+#include "model/DutyList.h"
+#include "model/ListStore.h"
+#include "model/PharmacyList.h"
+#include "model/SafeFile.h"
+#include "model/SettingsStore.h"
+#include "model/schedule/PharmacyIndex.h"
+#include "model/schedule/PrintedSchedule.h"
+#include "model/schedule/RotaGenerator.h"
+#include "model/schedule/ScheduleExport.h"
+#include "model/schedule/ScheduleImport.h"
+#include "model/schedule/SchedulePreview.h"
+#include "sending/Clock.h"
+#include "ui/BackgroundWork.h"
+#include "ui/DutyEditor.h"
+#include "ui/ListBox.h"
+#include "ui/ModalDialog.h"
+#include "ui/schedule/PrintRangeDialog.h"
+#include "ui/schedule/RotaDialog.h"
+#include "ui/schedule/ScheduleFileDialog.h"
+#include "ui/schedule/ScheduleImportDialog.h"
+#include "ui/schedule/SchedulePrinter.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QStatusBar>
+
+#include <optional>
+
+namespace {
+
+const QString kPrintTitle = QStringLiteral("Drukuj harmonogram");
+const QString kPdfTitle = QStringLiteral("Zapisz harmonogram jako PDF");
+// How long the status bar tells what a schedule command did, in milliseconds.
+constexpr int kStatusMessageTime = 15000;
+
+// Asks for the days to print, offering `proposed`; none when cancelled.
+std::optional<PrintRange> AskPrintRange(QWidget *parent, const QString &title, const PrintRange &proposed)
+{
+    PrintRangeDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setRange(proposed);
+    if (dialog.exec() != mrOk)
+        return std::nullopt;
+    return dialog.range();
+}
+
+} // namespace
+
+ScheduleCommands::ScheduleCommands(const WindowContext &context, const Controls &controls,
+                                   DutyEditor &editor)
+    : WindowPart(context)
+    , m_controls(controls)
+    , m_editor(editor)
+    , m_folder(context.lists.folder())
+{
+    connect(controls.importScheduleAction, &QAction::triggered, this, [this] { importSchedule(); });
+    connect(controls.exportScheduleAction, &QAction::triggered, this, [this] { exportSchedule(); });
+    connect(controls.composeRotaAction, &QAction::triggered, this, [this] { composeRota(); });
+    connect(controls.printScheduleAction, &QAction::triggered, this, [this] { printSchedule(); });
+    connect(controls.saveSchedulePdfAction, &QAction::triggered, this, [this] { saveSchedulePdf(); });
+}
+
+const Settings &ScheduleCommands::settings() const
+{
+    return context().settings.settings();
+}
+
+DutyList &ScheduleCommands::duties() const
+{
+    return context().lists.duties();
+}
+
+// The file is read on a thread of its own (a schedule of many years takes a
+// moment); a file that gives nothing to preview is explained and nothing
+// changes.
+void ScheduleCommands::importSchedule()
+{
+    const QString path = ScheduleFileDialog::ask(context().window, ScheduleFileDialog::OpenCsv, m_folder);
+    if (path.isEmpty())
+        return;
+    m_folder = QFileInfo(path).absolutePath();
+
+    const ScheduleLayout layout = ScheduleLayout::of(settings());
+    ScheduleImport imported;
+    runInBackground(context().window, QStringLiteral("Wczytywanie harmonogramu…"),
+                    [&imported, &path, &layout, names = context().lists.pharmacies().names()] {
+                        imported = importScheduleFile(path, layout, PharmacyIndex(names));
+                    });
+    if (!imported.ok()) {
+        emit failed(imported.error);
+        return;
+    }
+    previewAndAddSchedule(std::move(imported.rows), QStringLiteral("Import harmonogramu"),
+                          QStringLiteral("Importuj"));
+}
+
+// The rows go into the list in one step, as if each were added by "Dodaj do
+// listy"; the list then counts as changed, and the status bar says so. The
+// selection stays on the date it was on; when the selected duty was
+// replaced, the slots show the new one, so that neither "Wyświetl dyżur" nor
+// "Dodaj do listy" can bring back the old.
+bool ScheduleCommands::previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title,
+                                       const QString &confirmText)
+{
+    ScheduleImportDialog dialog(context().window);
+    dialog.setWindowTitle(title);
+    dialog.setConfirmText(confirmText);
+    dialog.setSchedule(std::move(rows), duties(), ScheduleLayout::of(settings()));
+    if (dialog.exec() != mrOk)
+        return false;
+
+    const int selected = m_controls.dutyList->itemIndex();
+    const bool anySelected = selected >= 0 && selected < duties().count();
+    const QString selectedKey = anySelected ? duties().key(selected) : QString();
+    const DutyRecord selectedDuty = anySelected ? duties().record(selected) : DutyRecord();
+    const ScheduleApplied applied =
+        applyScheduleRows(dialog.rows(), duties(), dialog.replaceExisting(), dialog.removeWithin());
+    if (applied.added + applied.replaced + applied.removed > 0)
+        context().lists.setSaved(false);
+    const int nowSelected = selectedKey.isEmpty() ? -1 : duties().indexOf(selectedKey);
+    m_controls.dutyList->setItemIndex(nowSelected);
+    if (nowSelected >= 0 && !(duties().record(nowSelected) == selectedDuty))
+        m_editor.showSelectedDuty();
+    else if (nowSelected < 0 && anySelected)
+        m_editor.clearDuty(); // the selected duty was removed with its period
+    m_controls.statusBar->showMessage(scheduleAppliedText(applied), kStatusMessageTime);
+    return true;
+}
+
+void ScheduleCommands::exportSchedule()
+{
+    const QString path = ScheduleFileDialog::ask(context().window, ScheduleFileDialog::SaveCsv, m_folder);
+    if (path.isEmpty())
+        return;
+    m_folder = QFileInfo(path).absolutePath();
+    const FileResult result = exportScheduleFile(path, duties(), ScheduleLayout::of(settings()));
+    if (!result.ok()) {
+        emit failed(result.text());
+        return;
+    }
+    m_controls.statusBar->showMessage(QStringLiteral("Zapisano harmonogram: %1").arg(QDir::toNativeSeparators(path)),
+                             kStatusMessageTime);
+}
+
+// The rota starts today and runs a year unless the pharmacist says
+// otherwise. Cancelling the preview goes back to the rota's dialog with its
+// set-up as it was.
+void ScheduleCommands::composeRota()
+{
+    RotaDialog dialog(context().window);
+    dialog.setPharmacies(context().lists.pharmacies().names());
+    dialog.setLayout(ScheduleLayout::of(settings()));
+    const QDate today = context().clock.now().date();
+    dialog.setDates(today, today.addYears(1).addDays(-1));
+    while (dialog.exec() == mrOk) {
+        if (previewAndAddSchedule(dialog.rota().rows, QStringLiteral("Ułożony harmonogram"),
+                                  QStringLiteral("Dodaj do listy")))
+            return;
+    }
+}
+
+void ScheduleCommands::printSchedule()
+{
+    const std::optional<PrintRange> range = AskPrintRange(
+        context().window, kPrintTitle, defaultPrintRange(duties(), settings().ExactDateOnly, context().clock.now().date()));
+    if (!range)
+        return;
+    const SchedulePrinter schedule(
+        printedSchedule(duties(), ScheduleLayout::of(settings()), settings().ExactDateOnly, *range),
+        printRangeText(*range));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Apteki dyżurujące"));
+    SchedulePrinter::setUpPage(printer);
+    QPrintPreviewDialog preview(&printer, context().window);
+    preview.setObjectName(QStringLiteral("schedulePrintPreview"));
+    preview.setWindowTitle(kPrintTitle);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&schedule](QPrinter *device) { schedule.paint(*device); });
+    preview.exec();
+}
+
+// The document is made in memory, page by page under a progress bar, and
+// written through the safe writer.
+void ScheduleCommands::saveSchedulePdf()
+{
+    const std::optional<PrintRange> range = AskPrintRange(
+        context().window, kPdfTitle, defaultPrintRange(duties(), settings().ExactDateOnly, context().clock.now().date()));
+    if (!range)
+        return;
+    const QString path = ScheduleFileDialog::ask(context().window, ScheduleFileDialog::SavePdf, m_folder);
+    if (path.isEmpty())
+        return;
+    m_folder = QFileInfo(path).absolutePath();
+
+    const SchedulePrinter schedule(
+        printedSchedule(duties(), ScheduleLayout::of(settings()), settings().ExactDateOnly, *range),
+        printRangeText(*range));
+    QProgressDialog progress(QStringLiteral("Tworzenie pliku PDF…"), QString(), 0, 1, context().window);
+    progress.setObjectName(QStringLiteral("pdfProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(400);
+    progress.setValue(0);
+    const QByteArray bytes = schedule.pdf([&progress](int done, int pages) {
+        progress.setMaximum(pages);
+        progress.setValue(done);
+    });
+    progress.reset();
+    if (bytes.isEmpty()) {
+        emit failed(messageWithPath("Cannot write file", path));
+        return;
+    }
+    const FileResult result = writeFileSafely(path, bytes);
+    if (!result.ok()) {
+        emit failed(result.text());
+        return;
+    }
+    m_controls.statusBar->showMessage(QStringLiteral("Zapisano harmonogram: %1").arg(QDir::toNativeSeparators(path)),
+                             kStatusMessageTime);
+}

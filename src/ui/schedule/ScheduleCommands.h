@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/WindowPart.h"
+
+#include <vector>
+
+class DutyEditor;
+class DutyList;
+class ListBox;
+class QAction;
+class QStatusBar;
+struct ScheduleRow;
+struct Settings;
+
+// The schedule commands of the menu "Dyżur": "Importuj harmonogram…"
+// (importScheduleAction, a CSV file), "Eksportuj harmonogram…"
+// (exportScheduleAction), "Ułóż harmonogram…" (composeRotaAction, the rota),
+// "Drukuj harmonogram…" (printScheduleAction) and "Zapisz harmonogram jako
+// PDF…" (saveSchedulePdfAction). What a command did is told for a while in
+// the status bar.
+class ScheduleCommands : public WindowPart
+{
+    Q_OBJECT
+
+public:
+    struct Controls
+    {
+        QAction *importScheduleAction = nullptr;
+        QAction *exportScheduleAction = nullptr;
+        QAction *composeRotaAction = nullptr;
+        QAction *printScheduleAction = nullptr;
+        QAction *saveSchedulePdfAction = nullptr;
+        ListBox *dutyList = nullptr;
+        QStatusBar *statusBar = nullptr;
+    };
+
+    // `editor` shows the selected duty anew after a change and must outlive
+    // the part.
+    ScheduleCommands(const WindowContext &context, const Controls &controls, DutyEditor &editor);
+
+    void importSchedule();
+    void exportSchedule();
+    void composeRota();
+    void printSchedule();
+    void saveSchedulePdf();
+
+private:
+    const Settings &settings() const;
+    DutyList &duties() const;
+    // Shows the rows of a schedule in the preview under `title` and, when
+    // the user confirms with `confirmText`, adds them to the duty list;
+    // false when the preview was cancelled.
+    bool previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title,
+                               const QString &confirmText);
+
+    Controls m_controls;
+    DutyEditor &m_editor;
+    // Where the file dialog opens: the list folder, then the folder of the
+    // last file chosen.
+    QString m_folder;
+};
