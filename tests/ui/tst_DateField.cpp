@@ -47,6 +47,20 @@ struct Dialog
     }
 };
 
+// Shows the print range dialog on kShownFirst..kShownLast and types `typed`
+// into "Od dnia", come into with Tab; null when the dialog or the field is
+// missing.
+QDateEdit *typeIntoFrom(PrintRangeDialog &dialog, const QString &typed)
+{
+    dialog.setRange({kShownFirst, kShownLast});
+    auto *from = dialog.findChild<QDateEdit *>(QStringLiteral("fromDateEdit"));
+    if (!GuiTest::showActive(&dialog) || !from)
+        return nullptr;
+    from->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(from, typed);
+    return from;
+}
+
 // How the pharmacist gets into the field before typing: Tab, the focus then
 // Ctrl+A, a click, the focus then End and Backspace enough to empty it, a
 // click then Ctrl+V.
@@ -199,11 +213,8 @@ void TestDateField::enterTakesTheTypedDate()
     QFETCH(bool, accepted);
 
     PrintRangeDialog dialog;
-    dialog.setRange({kShownFirst, kShownLast});
-    QVERIFY(GuiTest::showActive(&dialog));
-    GUI_FIND(QDateEdit, from, &dialog, QStringLiteral("fromDateEdit"));
-    from->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(from, typed);
+    QDateEdit *from = typeIntoFrom(dialog, typed);
+    QVERIFY(from);
     QTest::keyClick(from, Qt::Key_Return);
     if (accepted) {
         QCOMPARE(dialog.result(), int(mrOk));
@@ -221,11 +232,8 @@ void TestDateField::enterTakesTheTypedDate()
 void TestDateField::arrowsStepThePartUnderTheCursor()
 {
     PrintRangeDialog dialog;
-    dialog.setRange({kShownFirst, kShownLast});
-    QVERIFY(GuiTest::showActive(&dialog));
-    GUI_FIND(QDateEdit, from, &dialog, QStringLiteral("fromDateEdit"));
-    from->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(from, QStringLiteral("4.1.2027"));
+    QDateEdit *from = typeIntoFrom(dialog, QStringLiteral("4.1.2027"));
+    QVERIFY(from);
     QTest::keyClick(from, Qt::Key_Left); // in the year
     QTest::keyClick(from, Qt::Key_Up);
     QCOMPARE(from->date(), QDate(2028, 1, 4));
@@ -239,11 +247,8 @@ void TestDateField::arrowsStepThePartUnderTheCursor()
 void TestDateField::calendarDateClearsTheMark()
 {
     PrintRangeDialog dialog;
-    dialog.setRange({kShownFirst, kShownLast});
-    QVERIFY(GuiTest::showActive(&dialog));
-    GUI_FIND(QDateEdit, from, &dialog, QStringLiteral("fromDateEdit"));
-    from->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(from, QStringLiteral("31.02"));
+    QDateEdit *from = typeIntoFrom(dialog, QStringLiteral("31.02"));
+    QVERIFY(from);
     QCOMPARE(from->toolTip(), kNotADate);
     from->setDate(kShownFirst); // as the calendar sets it
     from->repaint();
