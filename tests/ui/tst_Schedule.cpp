@@ -246,16 +246,16 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
     QCOMPARE(title, QStringLiteral("Import harmonogramu"));
     QCOMPARE(before.size(), 5);
     // The header is shown, never added.
-    QCOMPARE(before[0], QStringLiteral("1 | data | apteka 1 | apteka 2 | nagłówek"));
-    QCOMPARE(before[1], QStringLiteral("2 | 2024-03-01 | APTEKA POD LWEM/UL. DŁUGA 5 | "
+    QCOMPARE(before[0], QStringLiteral("1 | data |  | apteka 1 | apteka 2 | nagłówek"));
+    QCOMPARE(before[1], QStringLiteral("2 | 2024-03-01 | pt | APTEKA POD LWEM/UL. DŁUGA 5 | "
                                        "APTEKA CENTRALNA/PL. WOLNOŚCI 1 | nowy"));
-    QCOMPARE(before[2], QStringLiteral("3 | 2024-03-02 | APTEKA CENTRALNA/PL. WOLNOŚCI 1 | / | "
+    QCOMPARE(before[2], QStringLiteral("3 | 2024-03-02 | sob | APTEKA CENTRALNA/PL. WOLNOŚCI 1 | / | "
                                        "pominięty: dyżur z tą datą już jest"));
     // An error row shows the file's cells.
-    QVERIFY2(before[3].startsWith(QStringLiteral("4 | 30.02.2024 | Apteka pod Lwem |  | wiersz 4: ")),
+    QVERIFY2(before[3].startsWith(QStringLiteral("4 | 30.02.2024 |  | Apteka pod Lwem |  | wiersz 4: ")),
              qPrintable(before[3]));
     // The second line of a one-line name is 20 spaces, as a drop makes it.
-    QCOMPARE(before[4], QStringLiteral("5 | 2024-03-03 | APTEKA [NOWA]/") + QString(20, u' ')
+    QCOMPARE(before[4], QStringLiteral("5 | 2024-03-03 | nd | APTEKA [NOWA]/") + QString(20, u' ')
                             + QStringLiteral(" | / | nowy; apteki nie ma na liście"));
     QCOMPARE(marks, (QList<qsizetype>{7, 12}));
     QVERIFY(replacing[2].endsWith(QStringLiteral("| zastąpi istniejący")));
@@ -521,9 +521,9 @@ void TestSchedule::rotaThroughItsDialog()
     QCOMPARE(previewTitle, QStringLiteral("Ułożony harmonogram"));
     QCOMPARE(confirmText, QStringLiteral("Dodaj do listy"));
     QCOMPARE(rows, (QStringList{
-                       " | 2024-12-30 | APTEKA BETA/UL. DRUGA 2 | APTEKA ALFA/UL. PIERWSZA 1 | nowy",
-                       " | 2025-01-06 | APTEKA GAMMA/UL. TRZECIA 3 | APTEKA BETA/UL. DRUGA 2 | nowy",
-                       " | 2025-01-13 | APTEKA ALFA/UL. PIERWSZA 1 | APTEKA GAMMA/UL. TRZECIA 3 | nowy",
+                       " | 2024-12-30 | pon | APTEKA BETA/UL. DRUGA 2 | APTEKA ALFA/UL. PIERWSZA 1 | nowy",
+                       " | 2025-01-06 | pon | APTEKA GAMMA/UL. TRZECIA 3 | APTEKA BETA/UL. DRUGA 2 | nowy",
+                       " | 2025-01-13 | pon | APTEKA ALFA/UL. PIERWSZA 1 | APTEKA GAMMA/UL. TRZECIA 3 | nowy",
                    }));
     QCOMPARE(listCountInPreview, 1);
 

@@ -107,13 +107,29 @@ QString polishDate(const QDate &date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-QString polishWeekday(const QDate &date)
+namespace {
+
+// The name of the date's weekday out of seven, Monday first.
+QString weekdayName(const QDate &date, const char16_t *const (&names)[7])
 {
-    static const char16_t *const names[] = {
-        u"poniedziałek", u"wtorek", u"środa", u"czwartek", u"piątek", u"sobota", u"niedziela",
-    };
     const int day = date.dayOfWeek();
     return day >= 1 && day <= 7 ? QString::fromUtf16(names[day - 1]) : QString();
+}
+
+} // namespace
+
+QString polishWeekday(const QDate &date)
+{
+    static const char16_t *const names[7] = {
+        u"poniedziałek", u"wtorek", u"środa", u"czwartek", u"piątek", u"sobota", u"niedziela",
+    };
+    return weekdayName(date, names);
+}
+
+QString polishWeekdayShort(const QDate &date)
+{
+    static const char16_t *const names[7] = {u"pon", u"wt", u"śr", u"czw", u"pt", u"sob", u"nd"};
+    return weekdayName(date, names);
 }
 
 bool isPolishWeekdayName(const QString &cell)

@@ -55,8 +55,12 @@ QString scheduleDateForms();
 // "DD.MM.RRRR".
 QString polishDate(const QDate &date);
 
-// "poniedziałek" ... "niedziela".
+// "poniedziałek" ... "niedziela"; empty for an invalid date.
 QString polishWeekday(const QDate &date);
+
+// The short name, as calendars print it: "pon", "wt", "śr", "czw", "pt",
+// "sob", "nd"; empty for an invalid date.
+QString polishWeekdayShort(const QDate &date);
 
 // Whether a cell names a weekday in Polish, in full or short ("pon.", "śr",
 // "Niedz."), in any case, with or without the Polish marks.

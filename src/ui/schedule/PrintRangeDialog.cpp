@@ -1,5 +1,6 @@
 #include "ui/schedule/PrintRangeDialog.h"
 
+#include "ui/DateField.h"
 #include "ui/ErrorBox.h"
 #include "ui_PrintRangeDialog.h"
 
@@ -10,6 +11,8 @@ PrintRangeDialog::PrintRangeDialog(QWidget *parent)
     ui->setupUi(this);
     answerWith(ui->cancelButton, mrCancel);
     connect(ui->acceptButton, &QAbstractButton::clicked, this, [this] {
+        if (!DateField::allHoldDates(this, {ui->fromDateEdit, ui->toDateEdit}))
+            return;
         if (range().to < range().from) {
             showErrorBox(this, QStringLiteral("Ostatni dzień jest przed pierwszym"));
             return;

@@ -11,9 +11,11 @@ class PrintRangeDialog;
 }
 
 // Asks for the days a printed schedule covers: from (fromDateEdit) and to
-// (toDateEdit), both included. "OK" (acceptButton, the default button, so
-// Enter in a date field accepts) answers mrOk unless the range ends before
-// it begins, which is explained in an error box while the dialog stays open;
+// (toDateEdit, both DateField), both included. "OK" (acceptButton, the
+// default button, so Enter in a date field accepts) answers mrOk unless a
+// field's text is not a date or the range ends before it begins, which is
+// explained in an error box while the dialog stays open (the field that is
+// not a date gets the focus);
 // "Anuluj" (cancelButton) and Escape answer mrCancel. The caller sets the
 // title ("Drukuj harmonogram", "Zapisz harmonogram jako PDF").
 class PrintRangeDialog : public ModalDialog

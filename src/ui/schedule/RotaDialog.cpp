@@ -1,6 +1,7 @@
 #include "ui/schedule/RotaDialog.h"
 
 #include "model/Cp1250.h"
+#include "ui/DateField.h"
 #include "ui/ErrorBox.h"
 #include "ui_RotaDialog.h"
 
@@ -121,6 +122,8 @@ void RotaDialog::moveSelected(int by)
 
 void RotaDialog::compose()
 {
+    if (!DateField::allHoldDates(this, {ui->firstDateEdit, ui->lastDateEdit}))
+        return;
     m_rota = generateRota(plan(), m_layout);
     if (!m_rota.ok()) {
         showErrorBox(this, m_rota.error);

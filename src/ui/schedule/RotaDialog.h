@@ -20,7 +20,9 @@ class QListWidget;
 // (availablePharmacyList) into the rota order (rotaOrderList) with
 // addToRotaButton, or back with removeFromRotaButton (a double click does
 // either), orders them with moveUpButton and moveDownButton, and sets the
-// first and last day (firstDateEdit, lastDateEdit), the days of one duty
+// first and last day (firstDateEdit, lastDateEdit, both DateField: a text
+// that is not a date is refused by "Ułóż" with DateField::notADateMessage()
+// and the field gets the focus), the days of one duty
 // (daysPerDutySpin) and how many pharmacies are on duty at once (atOnceSpin,
 // 1 up to the places of the slot layout). "Ułóż" (composeButton, the default
 // button) makes the rota: a plan that makes none is explained in an error box

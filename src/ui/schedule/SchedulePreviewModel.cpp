@@ -3,6 +3,7 @@
 #include "board/BoardCharacters.h"
 #include "model/Cp1250.h"
 #include "model/DutyList.h"
+#include "model/schedule/ScheduleDate.h"
 #include "ui/UpperCaseEdit.h"
 
 #include <QBrush>
@@ -152,6 +153,10 @@ QVariant SchedulePreviewModel::data(const QModelIndex &index, int role) const
             return row.line > 0 ? QVariant(row.line) : QVariant();
         if (column == kDateColumn)
             return row.ok() ? DateKey(row.record) : row.dateText;
+        if (column == kWeekdayColumn && row.ok())
+            return polishWeekdayShort(QDate(row.record.Year, row.record.Month, row.record.Day));
+        if (column == kWeekdayColumn)
+            return QString();
         if (isPlace && !row.ok())
             return row.cells.value(place - 1);
         if (isPlace)
@@ -201,6 +206,8 @@ QVariant SchedulePreviewModel::headerData(int section, Qt::Orientation orientati
         return QStringLiteral("Wiersz");
     if (section == kDateColumn)
         return QStringLiteral("Data");
+    if (section == kWeekdayColumn)
+        return QStringLiteral("Dzień");
     if (section == stateColumn())
         return QStringLiteral("Stan");
     return QStringLiteral("Apteka %1").arg(section - kFirstPlaceColumn + 1);

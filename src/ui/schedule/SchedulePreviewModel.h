@@ -11,7 +11,9 @@
 class DutyList;
 
 // The rows of a schedule (imported or generated) as the preview's table
-// shows them, one table row each: the file's row number, the date, one
+// shows them, one table row each: the file's row number, the date, its
+// weekday ("pon" ... "nd"; blank for a row that is no duty and for 29
+// February of a common year), one
 // column per place of the slot layout (more when a row fills places beyond
 // it) with the place's board lines (one text line each), and the row's state
 // with its warnings. The header and error rows show the file's cells where
@@ -37,7 +39,8 @@ public:
 
     static constexpr int kLineColumn = 0;
     static constexpr int kDateColumn = 1;
-    static constexpr int kFirstPlaceColumn = 2;
+    static constexpr int kWeekdayColumn = 2;
+    static constexpr int kFirstPlaceColumn = 3;
 
     SchedulePreviewModel(std::vector<ScheduleRow> rows, const DutyList &list, const ScheduleLayout &layout,
                          QObject *parent = nullptr);

@@ -99,4 +99,18 @@ TEST(PolishDate, WritesDayMonthYearAndTheWeekday)
     EXPECT_EQ(polishWeekday(QDate(2027, 3, 7)), QStringLiteral("niedziela"));
 }
 
+// A week from Monday 4 January 2027; the short names are also ones a weekday
+// column of a schedule file may hold.
+TEST(PolishWeekdayShort, NamesEachDayOfAWeek)
+{
+    const char *const names[] = {"pon", "wt", "śr", "czw", "pt", "sob", "nd"};
+    for (int i = 0; i < 7; ++i) {
+        const QString name = polishWeekdayShort(QDate(2027, 1, 4).addDays(i));
+        EXPECT_EQ(name, QString::fromUtf8(names[i])) << i;
+        EXPECT_TRUE(isPolishWeekdayName(name)) << i;
+    }
+    EXPECT_EQ(polishWeekdayShort(QDate()), QString());
+    EXPECT_EQ(polishWeekday(QDate()), QString());
+}
+
 } // namespace
