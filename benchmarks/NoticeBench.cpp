@@ -9,7 +9,7 @@
 #include "model/PolishHolidays.h"
 #include "model/SafeFile.h"
 #include "model/schedule/DutyNotice.h"
-#include "ui/NoticePrinter.h"
+#include "ui/notice/NoticePrinter.h"
 
 #include <QTemporaryDir>
 

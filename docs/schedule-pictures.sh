@@ -1,10 +1,11 @@
 #!/bin/sh
 # Makes docs/schedule-preview.png (the preview "Import harmonogramu" of the
-# example schedule docs/harmonogram-przyklad.csv) and docs/schedule-page.png
-# (the first page of the printed schedule), the README's pictures of the
-# schedule commands, from the program's own libraries, drawn without a
-# screen. The page is the PDF the program makes, turned into a picture by
-# pdftoppm (poppler-utils, see scripts/deps.sh).
+# example schedule docs/harmonogram-przyklad.csv), docs/schedule-page.png
+# (the first page of the printed schedule) and docs/notice-page.png (the
+# notice for the door), the README's pictures of the schedule commands, from
+# the program's own libraries, drawn without a screen. The pages are the
+# PDFs the program makes, turned into pictures by pdftoppm (poppler-utils,
+# see scripts/deps.sh).
 #
 #   docs/schedule-pictures.sh [build folder]      (default: build)
 #
@@ -24,6 +25,7 @@ g++ -std=c++20 -fPIC -Isrc $(pkg-config --cflags Qt6Widgets Qt6PrintSupport) doc
     -o "$tmp/schedule-pictures"
 
 QT_QPA_PLATFORM=offscreen "$tmp/schedule-pictures" docs/harmonogram-przyklad.csv docs/schedule-preview.png \
-    "$tmp/harmonogram.pdf"
+    "$tmp/harmonogram.pdf" "$tmp/informacja.pdf"
 pdftoppm -png -r 60 -f 1 -singlefile "$tmp/harmonogram.pdf" docs/schedule-page
-ls -l docs/schedule-preview.png docs/schedule-page.png
+pdftoppm -png -r 60 -f 1 -singlefile "$tmp/informacja.pdf" docs/notice-page
+ls -l docs/schedule-preview.png docs/schedule-page.png docs/notice-page.png

@@ -2,6 +2,7 @@
 
 #include "model/Cp1250.h"
 #include "model/SafeFile.h"
+#include "model/PharmacyIndex.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,14 @@ QString PharmacyTelephones::telephone(const QByteArray &name) const
 {
     const auto it = find(Cp1250::toUnicode(name));
     return it == m_lines.end() ? QString() : it->telephone;
+}
+
+QString PharmacyTelephones::telephoneOfPlace(const PharmacyIndex &index, QByteArrayView place) const
+{
+    const PharmacyIndex::Match match = index.find(place);
+    if (match.found != PharmacyIndex::WholeName && match.found != PharmacyIndex::FirstLine)
+        return {};
+    return telephone(match.name);
 }
 
 void PharmacyTelephones::setTelephone(const QByteArray &name, const QString &telephone)

@@ -3,6 +3,7 @@
 #include "model/FileResult.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -26,12 +27,20 @@
 // a space, '+', '-' or '/'. The empty text (no number) is valid.
 bool isValidTelephone(const QString &telephone);
 
+class PharmacyIndex;
+
 class PharmacyTelephones
 {
 public:
     // The number of the pharmacy of this name (Windows-1250 bytes of
     // lista.apt); empty when it has none.
     QString telephone(const QByteArray &name) const;
+
+    // The number of the list entry that a schedule place names (its board
+    // lines joined by a space, Windows-1250), found through `index` as a
+    // schedule cell finds it: by the whole name or a first line that only
+    // one entry has. Empty when it names no entry or the entry has no number.
+    QString telephoneOfPlace(const PharmacyIndex &index, QByteArrayView place) const;
 
     // Gives the name this number; an empty number removes the name's entry.
     void setTelephone(const QByteArray &name, const QString &telephone);

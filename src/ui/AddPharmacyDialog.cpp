@@ -9,7 +9,7 @@ AddPharmacyDialog::AddPharmacyDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    setFields(ui->firstLineEdit, ui->secondLineEdit);
+    setFields(ui->firstLineEdit, ui->secondLineEdit, ui->telephoneEdit);
     answerWith(ui->addButton, mrOk);
     answerWith(ui->cancelButton, mrCancel);
 }

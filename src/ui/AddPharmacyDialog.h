@@ -9,7 +9,9 @@ class AddPharmacyDialog;
 }
 
 // "Dodaj Aptekę do listy": the name of a new pharmacy, firstLineEdit and
-// secondLineEdit each with a typing limit of 20 as designed. "Dodaj" (the
+// secondLineEdit each with a typing limit of 20 as designed, and its
+// telephone in telephoneEdit (NameDialog.h), which the window clears or
+// fills before each showing as it does the name. "Dodaj" (the
 // default button) answers mrOk, "Anuluj", Escape and the close box mrCancel.
 // Each time the dialog is shown the focus starts in firstLineEdit.
 class AddPharmacyDialog : public NameDialog

@@ -9,7 +9,7 @@ EditPharmacyDialog::EditPharmacyDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    setFields(ui->firstLineEdit, ui->secondLineEdit);
+    setFields(ui->firstLineEdit, ui->secondLineEdit, ui->telephoneEdit);
     answerWith(ui->changeButton, mrOk);
     answerWith(ui->cancelButton, mrCancel);
 }

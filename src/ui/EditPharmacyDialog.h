@@ -9,7 +9,8 @@ class EditPharmacyDialog;
 }
 
 // "Modyfikuj nazwę Apteki": a pharmacy's name for a change, firstLineEdit
-// without a typing limit as designed and secondLineEdit with 20. "Zmień"
+// without a typing limit as designed and secondLineEdit with 20, and its
+// telephone in telephoneEdit (NameDialog.h). "Zmień"
 // answers mrOk but is not a default button, so Enter in a field does nothing;
 // "Anuluj", Escape and the close box answer mrCancel.
 class EditPharmacyDialog : public NameDialog

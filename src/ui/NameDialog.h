@@ -2,6 +2,7 @@
 
 #include "ui/ModalDialog.h"
 
+class QLineEdit;
 class UpperCaseEdit;
 
 // What the two pharmacy name dialogs share: a name in two upper-case fields,
@@ -20,13 +21,21 @@ public:
     // colour, or disabled and greyed.
     void prepareFields(int field1Limit, bool field2Enabled);
 
+    QLineEdit *telephoneEdit() const { return m_telephone; }
+    // The number typed, without blanks at its ends; empty for none.
+    QString telephone() const;
+    // Puts a number in as it stands (what telefony.txt holds is not
+    // checked here); an empty text clears the field.
+    void setTelephone(const QString &telephone);
+
 protected:
     explicit NameDialog(QWidget *parent = nullptr);
 
     // Called by the form once its fields exist.
-    void setFields(UpperCaseEdit *firstLine, UpperCaseEdit *secondLine);
+    void setFields(UpperCaseEdit *firstLine, UpperCaseEdit *secondLine, QLineEdit *telephone);
 
 private:
     UpperCaseEdit *m_firstLine = nullptr;
     UpperCaseEdit *m_secondLine = nullptr;
+    QLineEdit *m_telephone = nullptr;
 };

@@ -3,9 +3,35 @@
 #include "ui/RadioGroup.h"
 #include "ui_SettingsDialog.h"
 
+#include <QCheckBox>
+#include <QTimeEdit>
+
 namespace {
 constexpr int kWarningPixels = 16;
+constexpr DayKind kDayKinds[] = {DayKind::Weekday, DayKind::Saturday, DayKind::SundayOrHoliday};
+
+// The duty a row shows, greyed, while "brak" is ticked.
+DutyHoursRange commonHours(DayKind kind)
+{
+    switch (kind) {
+    case DayKind::Weekday:
+        return {QTime(20, 0), QTime(8, 0)};
+    case DayKind::Saturday:
+        return {QTime(15, 0), QTime(8, 0)};
+    case DayKind::SundayOrHoliday:
+        break;
+    }
+    return {QTime(8, 0), QTime(8, 0)};
 }
+} // namespace
+
+struct SettingsDialog::HoursRow
+{
+    QTimeEdit *from;
+    QTimeEdit *to;
+    QCheckBox *none;
+    QLabel *nextDay;
+};
 
 SettingsDialog::SettingsDialog(QWidget *parent)
     : ModalDialog(parent)
@@ -26,6 +52,71 @@ SettingsDialog::SettingsDialog(QWidget *parent)
 
     answerWith(ui->saveButton, mrOk);
     answerWith(ui->cancelButton, mrCancel);
+
+    for (const DayKind kind : kDayKinds) {
+        const HoursRow row = hoursRow(kind);
+        connect(row.none, &QCheckBox::toggled, this, [this, kind] { showNextDay(kind); });
+        connect(row.from, &QTimeEdit::timeChanged, this, [this, kind] { showNextDay(kind); });
+        connect(row.to, &QTimeEdit::timeChanged, this, [this, kind] { showNextDay(kind); });
+    }
+    setDutyHours({});
+}
+
+SettingsDialog::HoursRow SettingsDialog::hoursRow(DayKind kind) const
+{
+    switch (kind) {
+    case DayKind::Weekday:
+        return {ui->weekdayFromEdit, ui->weekdayToEdit, ui->weekdayNoneCheck, ui->weekdayNextDayLabel};
+    case DayKind::Saturday:
+        return {ui->saturdayFromEdit, ui->saturdayToEdit, ui->saturdayNoneCheck, ui->saturdayNextDayLabel};
+    case DayKind::SundayOrHoliday:
+        break;
+    }
+    return {ui->holidayFromEdit, ui->holidayToEdit, ui->holidayNoneCheck, ui->holidayNextDayLabel};
+}
+
+void SettingsDialog::showNextDay(DayKind kind)
+{
+    const HoursRow row = hoursRow(kind);
+    const bool none = row.none->isChecked();
+    row.from->setEnabled(!none);
+    row.to->setEnabled(!none);
+    row.nextDay->setVisible(!none && row.to->time() <= row.from->time());
+}
+
+DutyHours SettingsDialog::dutyHours() const
+{
+    DutyHours hours;
+    for (const DayKind kind : kDayKinds) {
+        const HoursRow row = hoursRow(kind);
+        const DutyHoursRange range =
+            row.none->isChecked() ? DutyHoursRange{} : DutyHoursRange{row.from->time(), row.to->time()};
+        switch (kind) {
+        case DayKind::Weekday:
+            hours.weekday = range;
+            break;
+        case DayKind::Saturday:
+            hours.saturday = range;
+            break;
+        case DayKind::SundayOrHoliday:
+            hours.sundayOrHoliday = range;
+            break;
+        }
+    }
+    return hours;
+}
+
+void SettingsDialog::setDutyHours(const DutyHours &hours)
+{
+    for (const DayKind kind : kDayKinds) {
+        const HoursRow row = hoursRow(kind);
+        const DutyHoursRange &range = hours.forKind(kind);
+        const DutyHoursRange shown = range.isSet() ? range : commonHours(kind);
+        row.from->setTime(shown.from);
+        row.to->setTime(shown.to);
+        row.none->setChecked(!range.isSet());
+        showNextDay(kind);
+    }
 }
 
 SettingsDialog::~SettingsDialog() = default;

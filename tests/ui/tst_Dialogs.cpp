@@ -152,6 +152,13 @@ void TestDialogs::texts_data()
         {"SettingsDialog", "portGroup", "Port COM"},
         {"SettingsDialog", "sendAtHourGroup", "Wysyłanie"},
         {"SettingsDialog", "exactDateOnlyGroup", "Dyżur obowiązuje"},
+        {"SettingsDialog", "dutyHoursGroup", "Godziny dyżuru"},
+        {"SettingsDialog", "weekdayHoursLabel", "poniedziałek–piątek"},
+        {"SettingsDialog", "saturdayHoursLabel", "sobota"},
+        {"SettingsDialog", "holidayHoursLabel", "niedziela i święta"},
+        {"SettingsDialog", "holidayNoneCheck", "brak"},
+        {"AddPharmacyDialog", "telephoneLabel", "Telefon"},
+        {"EditPharmacyDialog", "telephoneLabel", "Telefon"},
         {"SettingsDialog", "saveButton", "Zapamiętaj"},
         {"SettingsDialog", "cancelButton", "Anuluj"},
     };
@@ -175,7 +182,7 @@ void TestDialogs::texts()
     GUI_FIND(QWidget, widget, window, control);
     if (auto *label = qobject_cast<QLabel *>(widget))
         QCOMPARE(label->text(), text);
-    else if (auto *button = qobject_cast<QPushButton *>(widget))
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         QCOMPARE(button->text(), text);
     else if (auto *group = qobject_cast<QGroupBox *>(widget))
         QCOMPARE(group->title(), text);
@@ -242,9 +249,9 @@ void TestDialogs::nameDialogsFieldsAndFocus()
     QCOMPARE(add->secondLineEdit()->typingLimit(), 20);
     QWidget *chain = add->firstLineEdit();
     QStringList order;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         order << (chain = chain->nextInFocusChain())->objectName();
-    QCOMPARE(order, (QStringList{"secondLineEdit", "addButton", "cancelButton"}));
+    QCOMPARE(order, (QStringList{"secondLineEdit", "telephoneEdit", "addButton", "cancelButton"}));
 
     // Every showing starts in firstLineEdit, wherever the focus was left.
     for (int use = 0; use < 2; ++use) {
@@ -318,7 +325,8 @@ void TestDialogs::settingsDialogLooks()
 {
     auto *settings = dialog<SettingsDialog>("SettingsDialog");
     QVERIFY(settings);
-    QCOMPARE(settings->size(), QSize(420, 227));
+    // Taller than the four groups alone: the duty hours sit below them.
+    QCOMPARE(settings->size(), QSize(420, 337));
     QCOMPARE(dialog<QDialog>("AboutDialog")->size(), QSize(352, 173));
 
     GUI_FIND(QLabel, warning, settings, QStringLiteral("warningLabel"));

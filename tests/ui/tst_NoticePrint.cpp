@@ -3,7 +3,7 @@
 // and the days ahead.
 #include "common/PdfText.h"
 #include "common/TestMain.h"
-#include "ui/NoticePrinter.h"
+#include "ui/notice/NoticePrinter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "model/Cp1250.h"
 #include "model/PharmacyTelephones.h"
 #include "model/PolishHolidays.h"
-#include "model/schedule/PharmacyIndex.h"
+#include "model/PharmacyIndex.h"
 #include "model/schedule/PrintedSchedule.h"
 #include "model/schedule/ScheduleDate.h"
 
@@ -31,11 +31,9 @@ std::vector<NoticeDay> dutyNotice(const DutyList &list, const ScheduleLayout &la
         if (duty != duties.end() && duty->start <= date) {
             day.ownDuty = duty->ownDuty;
             for (const QStringList &lines : duty->pharmacies) {
-                NoticePharmacy pharmacy{lines.value(0), lines.value(1), QString()};
-                const PharmacyIndex::Match match = index.find(Cp1250::fromUnicode(lines.join(QLatin1Char(' '))));
-                if (match.found == PharmacyIndex::WholeName || match.found == PharmacyIndex::FirstLine)
-                    pharmacy.telephone = telephones.telephone(match.name);
-                day.pharmacies.push_back(pharmacy);
+                day.pharmacies.push_back(NoticePharmacy{
+                    lines.value(0), lines.value(1),
+                    telephones.telephoneOfPlace(index, Cp1250::fromUnicode(lines.join(QLatin1Char(' '))))});
             }
         }
         days.push_back(day);

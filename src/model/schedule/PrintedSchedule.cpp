@@ -1,8 +1,12 @@
 #include "model/schedule/PrintedSchedule.h"
 
 #include "model/Cp1250.h"
+#include "model/PolishHolidays.h"
 #include "model/TodaysDuty.h"
+#include "model/PharmacyIndex.h"
 #include "model/schedule/ScheduleDate.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,10 +63,47 @@ PrintedDuty printedDuty(const DutyRecord &record, const ScheduleLayout &layout, 
     return duty;
 }
 
+QString kindLabel(DayKind kind)
+{
+    switch (kind) {
+    case DayKind::Weekday:
+        return QStringLiteral("poniedziałek–piątek");
+    case DayKind::Saturday:
+        return QStringLiteral("sobota");
+    case DayKind::SundayOrHoliday:
+        break;
+    }
+    return QStringLiteral("niedziela i święta");
+}
+
+// The hours and holidays of the duty's days that fall in `range`.
+void addDays(PrintedDuty &duty, const PrintRange &range, const DutyHours &hours)
+{
+    const QDate first = std::max(duty.start, range.from);
+    const QDate last = duty.end.isValid() ? std::min(duty.end, range.to) : range.to;
+    bool kinds[3] = {false, false, false};
+    for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1)) {
+        kinds[int(dayKindOf(date))] = true;
+        const QString holiday = polishHolidayName(date);
+        if (holiday.isEmpty())
+            continue;
+        duty.holidays.append(duty.end == duty.start ? holiday
+                                                    : QStringLiteral("%1 %2").arg(date.toString(u"dd.MM"), holiday));
+    }
+    const int kindCount = int(kinds[0]) + int(kinds[1]) + int(kinds[2]);
+    for (const DayKind kind : {DayKind::Weekday, DayKind::Saturday, DayKind::SundayOrHoliday}) {
+        const QString text = describeDutyHours(hours.forKind(kind));
+        if (!kinds[int(kind)] || text.isEmpty())
+            continue;
+        duty.hours.append(QStringLiteral("%1: %2").arg(kindCount == 1 ? QStringLiteral("godziny") : kindLabel(kind),
+                                                       text));
+    }
+}
+
 } // namespace
 
 std::vector<PrintedDuty> printedSchedule(const DutyList &list, const ScheduleLayout &layout,
-                                         quint8 exactDateOnly, const PrintRange &range)
+                                         quint8 exactDateOnly, const PrintRange &range, const PrintDetails &details)
 {
     const bool fromDateOn = exactDateOnly != 1;
 
@@ -85,6 +126,7 @@ std::vector<PrintedDuty> printedSchedule(const DutyList &list, const ScheduleLay
             applying.push_back({start, i});
     }
 
+    const PharmacyIndex index(details.pharmacyNames);
     std::vector<PrintedDuty> rows;
     for (size_t k = 0; k < applying.size(); ++k) {
         const QDate start = applying[k].start;
@@ -93,7 +135,12 @@ std::vector<PrintedDuty> printedSchedule(const DutyList &list, const ScheduleLay
             end = k + 1 < applying.size() ? applying[k + 1].start.addDays(-1) : QDate();
         if (start > range.to || (end.isValid() && end < range.from))
             continue;
-        rows.push_back(printedDuty(list.record(applying[k].index), layout, start, end));
+        PrintedDuty duty = printedDuty(list.record(applying[k].index), layout, start, end);
+        addDays(duty, range, details.hours);
+        for (const QStringList &lines : duty.pharmacies)
+            duty.telephones.push_back(
+                details.telephones.telephoneOfPlace(index, Cp1250::fromUnicode(lines.join(QLatin1Char(' ')))));
+        rows.push_back(std::move(duty));
     }
     return rows;
 }

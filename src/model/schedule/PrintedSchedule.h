@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/DutyHours.h"
 #include "model/DutyList.h"
+#include "model/PharmacyTelephones.h"
 #include "model/schedule/ScheduleLayout.h"
 
 #include <QDate>
@@ -32,6 +34,28 @@ struct PrintedDuty
     // left out (a pharmacy's name and its address on a two-line layout).
     std::vector<QStringList> pharmacies;
     bool ownDuty = false;
+    // The number of each pharmacy, in the order of `pharmacies` (empty when
+    // it has none or the details give no numbers).
+    std::vector<QString> telephones;
+    // The duty hours of its days within the range, from the details' hours:
+    // one line "godziny: 20:00–8:00 następnego dnia" when all its days are of
+    // one kind, else a line per kind of day, "sobota: 15:00–8:00 …"; kinds
+    // without hours are left out, so none without hours at all.
+    QStringList hours;
+    // The public holidays among its days within the range (PolishHolidays.h):
+    // the name for a duty of one day, "dd.MM name" for a period.
+    QStringList holidays;
+};
+
+// What the schedule prints beside the duties, when the window has it:
+// lista.apt's names (to find each place's entry, as
+// PharmacyTelephones::telephoneOfPlace does), telefony.txt and the hours of
+// [godziny]. The default prints no numbers and no hours.
+struct PrintDetails
+{
+    std::vector<QByteArray> pharmacyNames;
+    PharmacyTelephones telephones;
+    DutyHours hours;
 };
 
 struct PrintRange
@@ -44,7 +68,8 @@ struct PrintRange
 // included), in date order. `exactDateOnly` is the setting [dyzur] zgodny:
 // 1 one day per duty, anything else from the date on.
 std::vector<PrintedDuty> printedSchedule(const DutyList &list, const ScheduleLayout &layout,
-                                         quint8 exactDateOnly, const PrintRange &range);
+                                         quint8 exactDateOnly, const PrintRange &range,
+                                         const PrintDetails &details = {});
 
 // The range the print dialog offers: from the start date of the duty that
 // applies today (FindTodaysDuty) to 31 days later; from today when no duty

@@ -2,8 +2,12 @@
 
 #include "model/Cp1250.h"
 #include "model/DateEntry.h"
+#include "model/PharmacyTelephones.h"
 #include "model/SafeFile.h"
+#include "model/PharmacyIndex.h"
 #include "model/schedule/ScheduleCell.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -48,9 +52,29 @@ void appendCell(QByteArray &out, const QString &text)
     out += '"';
 }
 
-} // namespace
+// The numbers of places 1 .. `columns`, one a line (see the header).
+QString telephoneCell(const DutyRecord &record, const ScheduleLayout &layout, int columns,
+                      const PharmacyIndex &index, const PharmacyTelephones &telephones)
+{
+    QStringList numbers;
+    for (int p = 1; p <= columns; ++p) {
+        QByteArray place = record.line(layout.slotOf(p, 0));
+        if (layout.linesPerPlace() == 2)
+            place += ' ' + record.line(layout.slotOf(p, 1));
+        numbers.append(place.trimmed().isEmpty() ? QString() : telephones.telephoneOfPlace(index, place));
+    }
+    while (!numbers.isEmpty() && numbers.constLast().isEmpty())
+        numbers.removeLast();
+    return numbers.join(QLatin1Char('\n'));
+}
 
-QByteArray scheduleCsv(const DutyList &list, const ScheduleLayout &layout)
+struct TelephoneColumn
+{
+    const std::vector<QByteArray> &pharmacyNames;
+    const PharmacyTelephones &telephones;
+};
+
+QByteArray csvOf(const DutyList &list, const ScheduleLayout &layout, const TelephoneColumn *telephones)
 {
     int columns = layout.places();
     for (const DutyRecord &record : list.records())
@@ -60,19 +84,46 @@ QByteArray scheduleCsv(const DutyList &list, const ScheduleLayout &layout)
     QByteArray out("\xEF\xBB\xBF" "data");
     for (int p = 1; p <= columns; ++p)
         out += title + QByteArray::number(p);
-    out += ";" + QStringLiteral("dyżur własny").toUtf8() + "\r\n";
+    out += ";" + QStringLiteral("dyżur własny").toUtf8();
+    out += telephones ? ";telefon\r\n" : "\r\n";
+    const PharmacyIndex index(telephones ? telephones->pharmacyNames : std::vector<QByteArray>{});
     for (const DutyRecord &record : list.records()) {
         out += FormatDateText({record.Year, record.Month, record.Day}).toUtf8();
         for (int p = 1; p <= columns; ++p) {
             out += ';';
             appendCell(out, placeCell(record, layout, p));
         }
-        out += record.OwnDuty != 0 ? ";tak\r\n" : ";\r\n";
+        out += record.OwnDuty != 0 ? ";tak" : ";";
+        if (telephones) {
+            out += ';';
+            appendCell(out, telephoneCell(record, layout, columns, index, telephones->telephones));
+        }
+        out += "\r\n";
     }
     return out;
+}
+
+} // namespace
+
+QByteArray scheduleCsv(const DutyList &list, const ScheduleLayout &layout)
+{
+    return csvOf(list, layout, nullptr);
+}
+
+QByteArray scheduleCsv(const DutyList &list, const ScheduleLayout &layout,
+                       const std::vector<QByteArray> &pharmacyNames, const PharmacyTelephones &telephones)
+{
+    const TelephoneColumn column{pharmacyNames, telephones};
+    return csvOf(list, layout, &column);
 }
 
 FileResult exportScheduleFile(const QString &path, const DutyList &list, const ScheduleLayout &layout)
 {
     return writeFileSafely(path, scheduleCsv(list, layout));
+}
+
+FileResult exportScheduleFile(const QString &path, const DutyList &list, const ScheduleLayout &layout,
+                              const std::vector<QByteArray> &pharmacyNames, const PharmacyTelephones &telephones)
+{
+    return writeFileSafely(path, scheduleCsv(list, layout, pharmacyNames, telephones));
 }

@@ -7,6 +7,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
+class PharmacyTelephones;
+
 // The duty list as a schedule file that spreadsheets open and the import
 // reads back to the same records: UTF-8 with a byte order mark (so that
 // spreadsheets show the Polish letters), ";" between cells, CR LF after every
@@ -29,5 +33,18 @@
 // starts with an apostrophe (ScheduleCell.h).
 QByteArray scheduleCsv(const DutyList &list, const ScheduleLayout &layout);
 
+// The same with one more column after "dyżur własny", titled "telefon": the
+// numbers of the duty's pharmacies (telefony.txt), one a line in the order of
+// the places (the first line for place 1 ...), a place without a number or
+// naming no entry of `pharmacyNames` (lista.apt's names, looked up as
+// PharmacyTelephones::telephoneOfPlace does) an empty line, empty lines at
+// the end left out; a cell of one number for a duty of one pharmacy. The
+// import reads the column back (ScheduleImport.h) and takes the duties'
+// cells exactly as without it.
+QByteArray scheduleCsv(const DutyList &list, const ScheduleLayout &layout,
+                       const std::vector<QByteArray> &pharmacyNames, const PharmacyTelephones &telephones);
+
 // Writes scheduleCsv to `path` through writeFileSafely.
 FileResult exportScheduleFile(const QString &path, const DutyList &list, const ScheduleLayout &layout);
+FileResult exportScheduleFile(const QString &path, const DutyList &list, const ScheduleLayout &layout,
+                              const std::vector<QByteArray> &pharmacyNames, const PharmacyTelephones &telephones);

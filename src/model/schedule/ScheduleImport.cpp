@@ -2,6 +2,7 @@
 
 #include "model/Cp1250.h"
 #include "model/NameLayout.h"
+#include "model/PharmacyTelephones.h"
 #include "model/schedule/CsvReader.h"
 #include "model/schedule/ScheduleCell.h"
 #include "model/schedule/ScheduleDate.h"
@@ -17,6 +18,7 @@
 namespace {
 
 const QString kOwnDutyTitle = QStringLiteral("dyżur własny");
+const QString kTelephoneTitle = QStringLiteral("telefon");
 
 QString quoted(const QString &text)
 {
@@ -42,7 +44,7 @@ bool hasDigit(const QString &cell)
 class Columns
 {
 public:
-    enum Kind { Place, Line, OwnDuty, Ignored };
+    enum Kind { Place, Line, OwnDuty, Telephone, Ignored };
 
     // The titles of a header row: "dyżur własny", "linia N" (board line N,
     // as the export writes it with one line per pharmacy), a weekday column
@@ -55,6 +57,8 @@ public:
             const QString title = header.at(c).simplified().toLower();
             if (title == kOwnDutyTitle || title == QLatin1String("dyzur wlasny")) {
                 set(c, OwnDuty);
+            } else if (title == kTelephoneTitle) {
+                set(c, Telephone);
             } else if (const auto line = lineTitle.match(title); line.hasMatch()) {
                 const int slot = line.captured(1).toInt();
                 if (slot >= 1 && slot <= DutyLineCount)
@@ -182,6 +186,34 @@ void putOnPlace(ScheduleRow &row, int place, const QString &cell, const Schedule
     putTypedName(row, place, Cp1250::toUpper(name), layout);
 }
 
+// The "telefon" cell: line p is the number of place p, which goes to the
+// list entry the place's lines name (the export finds it the same way).
+void readTelephones(ScheduleRow &row, const QString &cell, const ScheduleLayout &layout,
+                    const PharmacyIndex &pharmacies)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList numbers = cell.split(lineEnd);
+    const int mostPlaces = DutyLineCount / layout.linesPerPlace();
+    for (int p = 1; p <= numbers.size(); ++p) {
+        const QString number = numbers.at(p - 1).trimmed();
+        if (number.isEmpty())
+            continue;
+        if (!isValidTelephone(number)) {
+            row.badTelephones.append(p);
+            continue;
+        }
+        if (p > mostPlaces)
+            continue;
+        QByteArray place = row.record.line(layout.slotOf(p, 0));
+        if (layout.linesPerPlace() == 2)
+            place += ' ' + row.record.line(layout.slotOf(p, 1));
+        const PharmacyIndex::Match match = pharmacies.find(place);
+        if (!place.trimmed().isEmpty()
+            && (match.found == PharmacyIndex::WholeName || match.found == PharmacyIndex::FirstLine))
+            row.telephones.emplace_back(match.name, number);
+    }
+}
+
 QString dateError(const ScheduleDate &date, const QString &text)
 {
     switch (date.kind) {
@@ -222,6 +254,7 @@ ScheduleRow readRow(const CsvRow &csv, const Columns &columns, SlashOrder slashe
     QStringList written;
     std::vector<std::pair<int, QString>> lines;
     QString own;
+    QString telephones;
     for (int c = 1; c < csv.cells.size(); ++c) {
         const QString cell = cellFromSpreadsheet(csv.cells.at(c));
         switch (columns.kind(c)) {
@@ -234,6 +267,9 @@ ScheduleRow readRow(const CsvRow &csv, const Columns &columns, SlashOrder slashe
             break;
         case Columns::OwnDuty:
             own = cell.trimmed();
+            break;
+        case Columns::Telephone:
+            telephones = cell;
             break;
         case Columns::Ignored:
             break;
@@ -280,6 +316,7 @@ ScheduleRow readRow(const CsvRow &csv, const Columns &columns, SlashOrder slashe
         if (place > layout.places() && !line.isEmpty() && !row.beyondLayout.contains(place))
             row.beyondLayout.append(place);
     }
+    readTelephones(row, telephones, layout, pharmacies);
     row.empty = !ScheduleRow::hasText(row.record);
     return row;
 }
@@ -300,9 +337,9 @@ ScheduleImport readScheduleCsv(QByteArrayView bytes, const QString &fileName, co
     const QString shownName = QDir::toNativeSeparators(fileName);
     const CsvTable table = readCsv(bytes);
     if (table.notText)
-        return {{}, QStringLiteral("To nie jest plik CSV: %1.").arg(shownName)};
+        return {{}, QStringLiteral("To nie jest plik CSV: %1.").arg(shownName), {}};
     if (table.rows.empty())
-        return {{}, QStringLiteral("Plik %1 jest pusty.").arg(shownName)};
+        return {{}, QStringLiteral("Plik %1 jest pusty.").arg(shownName), {}};
 
     QStringList dates;
     dates.reserve(qsizetype(table.rows.size()));
@@ -359,7 +396,11 @@ ScheduleImport readScheduleCsv(QByteArrayView bytes, const QString &fileName, co
         anyDuty = true;
     }
     if (!anyDuty)
-        return {{}, QStringLiteral("W pliku %1 nie ma żadnego dyżuru.").arg(shownName)};
+        return {{}, QStringLiteral("W pliku %1 nie ma żadnego dyżuru.").arg(shownName), {}};
+    for (const ScheduleRow &row : result.rows)
+        if (row.ok())
+            for (const auto &[name, number] : row.telephones)
+                result.telephones[name] = number;
     return result;
 }
 
@@ -368,12 +409,12 @@ ScheduleImport importScheduleFile(const QString &path, const ScheduleLayout &lay
 {
     const QString shownName = QDir::toNativeSeparators(path);
     if (!QFileInfo::exists(path))
-        return {{}, QStringLiteral("Nie ma pliku %1.").arg(shownName)};
+        return {{}, QStringLiteral("Nie ma pliku %1.").arg(shownName), {}};
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("Nie można otworzyć pliku %1.").arg(shownName)};
+        return {{}, QStringLiteral("Nie można otworzyć pliku %1.").arg(shownName), {}};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {{}, QStringLiteral("Nie można odczytać pliku %1.").arg(shownName)};
+        return {{}, QStringLiteral("Nie można odczytać pliku %1.").arg(shownName), {}};
     return readScheduleCsv(bytes, path, layout, pharmacies);
 }

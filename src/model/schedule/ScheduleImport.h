@@ -1,12 +1,14 @@
 #pragma once
 
-#include "model/schedule/PharmacyIndex.h"
+#include "model/PharmacyIndex.h"
 #include "model/schedule/ScheduleLayout.h"
 #include "model/schedule/ScheduleRow.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 // A schedule file (CSV, see CsvReader.h) read into duties for the import's
@@ -38,6 +40,14 @@
 // apostrophe loses that apostrophe (ScheduleCell.h). A blank cell leaves its
 // place empty; blank cells after the last filled one are no places at all.
 //
+// A column titled "telefon" (as the export writes it with the numbers) holds
+// the telephones of the row's places, one a line in the order of the places;
+// an empty line is no number. A number goes to the list entry that its
+// place's cell names (found as above, or by the two lines of a written cell);
+// the numbers of places naming no entry, or no place at all, are left out; a
+// number isValidTelephone refuses is ignored with a warning on its row. The
+// column never changes the duty. Without the column nothing differs.
+//
 // A good row that puts no text on the board is marked empty (the preview
 // adds it only when ticked in); a row whose date an earlier row of the file
 // has notes that row's number.
@@ -55,6 +65,11 @@ struct ScheduleImport
     // ("To nie jest plik CSV"), is empty, or holds no duty row. Empty when
     // `rows` holds at least one row besides the header.
     QString error;
+    // The numbers of the "telefon" column of all good rows by the list
+    // entry's name (a later row's number for a name wins): what the window
+    // gives PharmacyTelephones once the import is confirmed. Empty without
+    // the column.
+    std::map<QByteArray, QString> telephones;
 
     bool ok() const { return error.isEmpty(); }
 };

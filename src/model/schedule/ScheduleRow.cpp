@@ -25,6 +25,8 @@ QStringList ScheduleRow::warnings() const
         texts.append(QStringLiteral("kilka aptek z listy zaczyna się tak samo"));
     if (!cut.isEmpty())
         texts.append(QStringLiteral("za długi tekst: koniec pominięty"));
+    if (!badTelephones.isEmpty())
+        texts.append(QStringLiteral("zły numer telefonu: pominięty"));
     if (!beyondLayout.isEmpty())
         texts.append(QStringLiteral("apteki poza miejscami z ustawień (pola ich nie pokażą)"));
     return texts;

@@ -2,9 +2,13 @@
 
 #include "model/DutyRecord.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 // One duty of a schedule, read from a file or made by the rota generator,
 // before it goes into the duty list: what the preview shows and what is added.
@@ -50,6 +54,13 @@ struct ScheduleRow
     QList<int> beyondLayout;
     // The date is 29 February of a common year (the date field allows it).
     bool noLeapDay = false;
+    // The numbers of the file's "telefon" column for the places that name an
+    // entry of the pharmacy list: the entry's name (Windows-1250, as
+    // lista.apt holds it) and the number, in place order.
+    std::vector<std::pair<QByteArray, QString>> telephones;
+    // Places whose number in the "telefon" column is none (isValidTelephone):
+    // the number is ignored, the row is still added.
+    QList<int> badTelephones;
 
     bool ok() const { return error.isEmpty() && !header; }
 
@@ -57,7 +68,7 @@ struct ScheduleRow
     static bool hasText(const DutyRecord &record);
 
     // The warnings of a good row, one text each: "pusty dyżur: nic nie
-    // pokaże", "apteki nie ma na liście", "kilka aptek z listy zaczyna się
+    // pokaże", "apteki nie ma na liście", "zły numer telefonu: pominięty", "kilka aptek z listy zaczyna się
     // tak samo", "za długi tekst: koniec pominięty", "ta data jest już w
     // wierszu N pliku", ...
     QStringList warnings() const;

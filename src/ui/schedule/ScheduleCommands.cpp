@@ -5,7 +5,7 @@
 #include "model/PharmacyList.h"
 #include "model/SafeFile.h"
 #include "model/SettingsStore.h"
-#include "model/schedule/PharmacyIndex.h"
+#include "model/PharmacyIndex.h"
 #include "model/schedule/PrintedSchedule.h"
 #include "model/schedule/RotaGenerator.h"
 #include "model/schedule/ScheduleExport.h"

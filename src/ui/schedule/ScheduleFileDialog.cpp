@@ -24,12 +24,18 @@ ScheduleFileDialog::ScheduleFileDialog(QWidget *parent, Purpose purpose, const Q
         setLabelText(QFileDialog::Accept, QStringLiteral("Otwórz"));
         return;
     }
-    const bool pdf = purpose == SavePdf;
-    setWindowTitle(pdf ? QStringLiteral("Zapisz harmonogram jako PDF") : QStringLiteral("Eksportuj harmonogram"));
+    const bool pdf = purpose == SavePdf || purpose == SaveNoticePdf;
+    if (purpose == SaveNoticePdf)
+        setWindowTitle(QStringLiteral("Zapisz informację dla pacjentów jako PDF"));
+    else
+        setWindowTitle(pdf ? QStringLiteral("Zapisz harmonogram jako PDF") : QStringLiteral("Eksportuj harmonogram"));
     setAcceptMode(QFileDialog::AcceptSave);
     setNameFilters({pdf ? QStringLiteral("Dokument PDF (*.pdf)") : QStringLiteral("Harmonogram CSV (*.csv)"), anyFile});
     setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
-    selectFile(pdf ? QStringLiteral("harmonogram.pdf") : QStringLiteral("harmonogram.csv"));
+    if (purpose == SaveNoticePdf)
+        selectFile(QStringLiteral("informacja.pdf"));
+    else
+        selectFile(pdf ? QStringLiteral("harmonogram.pdf") : QStringLiteral("harmonogram.csv"));
     setLabelText(QFileDialog::Accept, QStringLiteral("Zapisz"));
 }
 

@@ -17,6 +17,7 @@ public:
         OpenCsv, // "Importuj harmonogram"
         SaveCsv, // "Eksportuj harmonogram", harmonogram.csv
         SavePdf, // "Zapisz harmonogram jako PDF", harmonogram.pdf
+        SaveNoticePdf, // "Zapisz informację dla pacjentów jako PDF", informacja.pdf
     };
 
     ScheduleFileDialog(QWidget *parent, Purpose purpose, const QString &folder);

@@ -33,10 +33,23 @@ QFont PrintFont(qreal points, bool bold = false)
 QString PharmaciesText(const PrintedDuty &duty)
 {
     QStringList lines;
-    for (const QStringList &pharmacy : duty.pharmacies)
-        lines.append(pharmacy.join(QStringLiteral(", ")));
+    for (size_t i = 0; i < duty.pharmacies.size(); ++i) {
+        QString line = duty.pharmacies[i].join(QStringLiteral(", "));
+        if (i < duty.telephones.size() && !duty.telephones[i].isEmpty())
+            line += QStringLiteral(", tel. ") + duty.telephones[i];
+        lines.append(line);
+    }
     if (duty.ownDuty)
         lines.append(kOwnDutyMark);
+    lines.append(duty.hours);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The weekday, then the holidays of the duty's days.
+QString WeekdayText(const PrintedDuty &duty)
+{
+    QStringList lines{duty.weekday};
+    lines.append(duty.holidays);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -143,7 +156,7 @@ bool SchedulePrinter::paint(QPagedPaintDevice &device, const std::function<void(
     std::vector<RowLayout> rows;
     rows.reserve(m_duties.size());
     for (const PrintedDuty &duty : m_duties) {
-        RowLayout row = page.row(textFont, duty.period, duty.weekday, PharmaciesText(duty));
+        RowLayout row = page.row(textFont, duty.period, WeekdayText(duty), PharmaciesText(duty));
         row.ownDuty = duty.ownDuty;
         rows.push_back(std::move(row));
     }

@@ -1,5 +1,6 @@
 #include "model/schedule/ScheduleExport.h"
 
+#include "model/PharmacyTelephones.h"
 #include "model/schedule/ScheduleImport.h"
 #include "model/schedule/SchedulePreview.h"
 #include "support/FixtureDir.h"
@@ -150,11 +151,14 @@ struct RoundTripCase
     ScheduleLayout exported;
     ScheduleLayout imported;
     bool namesOnTheList;
+    // Exported with the "telefon" column, every name of the list with a number.
+    bool withTelephones = false;
 };
 
 void PrintTo(const RoundTripCase &c, std::ostream *os)
 {
-    *os << c.what << (c.namesOnTheList ? ", names on the list" : ", no pharmacy list");
+    *os << c.what << (c.namesOnTheList ? ", names on the list" : ", no pharmacy list")
+        << (c.withTelephones ? ", with telephones" : "");
 }
 
 class ScheduleRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
@@ -168,7 +172,13 @@ TEST_P(ScheduleRoundTripTest, ImportGivesBackTheExportedRecordsByteForByte)
     FixtureDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("harmonogram.csv"));
-    ASSERT_TRUE(exportScheduleFile(path, exported, GetParam().exported).ok());
+    PharmacyTelephones telephones;
+    for (size_t n = 0; n < kNames.size(); ++n)
+        telephones.setTelephone(kNames[n], QStringLiteral("+48 58 %1").arg(100 + n));
+    if (GetParam().withTelephones)
+        ASSERT_TRUE(exportScheduleFile(path, exported, GetParam().exported, kNames, telephones).ok());
+    else
+        ASSERT_TRUE(exportScheduleFile(path, exported, GetParam().exported).ok());
 
     const PharmacyIndex pharmacies(GetParam().namesOnTheList ? kNames : std::vector<QByteArray>());
     const ScheduleImport imported = importScheduleFile(path, GetParam().imported, pharmacies);
@@ -186,6 +196,25 @@ TEST_P(ScheduleRoundTripTest, ImportGivesBackTheExportedRecordsByteForByte)
     for (int i = 0; i < list.count(); ++i)
         EXPECT_EQ(encodeDutyRecord(list.record(i)), encodeDutyRecord(exported.record(i)))
             << exported.key(i).toStdString();
+
+    if (!GetParam().withTelephones) {
+        EXPECT_TRUE(imported.telephones.empty());
+        return;
+    }
+    // Every number comes back to its pharmacy; without the pharmacy list no
+    // place names an entry, so none does.
+    EXPECT_EQ(imported.telephones.empty(), !GetParam().namesOnTheList);
+    PharmacyTelephones back;
+    for (const auto &[name, number] : imported.telephones) {
+        EXPECT_EQ(number, telephones.telephone(name)) << name.toStdString();
+        back.setTelephone(name, number);
+    }
+    // The numbers read back export to the same file (these cases read with
+    // the layout they wrote).
+    if (GetParam().namesOnTheList) {
+        EXPECT_EQ(scheduleCsv(list, GetParam().imported, kNames, back),
+                  scheduleCsv(exported, GetParam().exported, kNames, telephones));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ScheduleRoundTripTest, ::testing::Values(
@@ -197,6 +226,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ScheduleRoundTripTest, ::testing::Values(
     RoundTripCase{"one line per pharmacy", {1, 4, 0}, {1, 4, 0}, true},
     RoundTripCase{"one line per pharmacy, scrolling board", {1, 3, 1}, {1, 3, 1}, true},
     RoundTripCase{"two lines per pharmacy, fewer places when read", {2, 4, 0}, {2, 1, 0}, true},
-    RoundTripCase{"one line per pharmacy, read with two", {1, 4, 0}, {2, 2, 1}, true}));
+    RoundTripCase{"one line per pharmacy, read with two", {1, 4, 0}, {2, 2, 1}, true},
+    RoundTripCase{"two-line board, two lines per pharmacy", {2, 4, 0}, {2, 4, 0}, true, true},
+    RoundTripCase{"two-line board, two lines per pharmacy", {2, 4, 0}, {2, 4, 0}, false, true},
+    RoundTripCase{"scrolling board", {2, 4, 1}, {2, 4, 1}, true, true},
+    RoundTripCase{"one line per pharmacy", {1, 4, 0}, {1, 4, 0}, true, true},
+    RoundTripCase{"one line per pharmacy, scrolling board", {1, 3, 1}, {1, 3, 1}, true, true}));
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "model/schedule/PharmacyIndex.h"
+#include "model/PharmacyIndex.h"
 
 #include "support/FixtureDuty.h"
 

@@ -1,4 +1,4 @@
-#include "ui/NoticePrinter.h"
+#include "ui/notice/NoticePrinter.h"
 
 #include "model/schedule/ScheduleDate.h"
 #include "ui/PdfDocument.h"

@@ -1,0 +1,115 @@
+#include "ui/notice/NoticeDialog.h"
+
+#include "model/FileResult.h"
+#include "model/SafeFile.h"
+#include "model/schedule/ScheduleDate.h"
+#include "ui/DateField.h"
+#include "ui/ErrorBox.h"
+#include "ui/notice/NoticePrinter.h"
+#include "ui/PdfDocument.h"
+#include "ui/schedule/ScheduleFileDialog.h"
+#include "ui_NoticeDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+// The notice's day and the six after it.
+constexpr int kWeekDays = 7;
+
+QString summaryOf(const NoticeDay &day)
+{
+    QStringList names;
+    for (const NoticePharmacy &pharmacy : day.pharmacies)
+        names.append(pharmacy.telephone.isEmpty() ? pharmacy.name
+                                                  : QStringLiteral("%1 (tel. %2)").arg(pharmacy.name, pharmacy.telephone));
+    const QString who = names.isEmpty() ? QStringLiteral("brak dyżuru na liście") : names.join(QStringLiteral(", "));
+    const QString hours = day.hours.isEmpty() ? QStringLiteral("godziny nieustawione") : day.hours;
+    return QStringLiteral("%1, %2: %3; %4").arg(day.dayName, polishDate(day.date), who, hours);
+}
+
+} // namespace
+
+NoticeDialog::NoticeDialog(QWidget *parent, const NoticeInputs &inputs)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::NoticeDialog>())
+    , m_inputs(inputs)
+    , m_folder(inputs.folder)
+{
+    ui->setupUi(this);
+    ui->noticeDateEdit->setDate(inputs.today);
+    ui->savedLabel->clear();
+    connect(ui->noticeDateEdit, &QDateEdit::dateChanged, this, &NoticeDialog::showSummary);
+    connect(ui->weekAheadCheck, &QCheckBox::toggled, this, &NoticeDialog::showSummary);
+    connect(ui->printButton, &QPushButton::clicked, this, &NoticeDialog::printNotice);
+    connect(ui->savePdfButton, &QPushButton::clicked, this, &NoticeDialog::savePdf);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    showSummary();
+}
+
+NoticeDialog::~NoticeDialog() = default;
+
+std::vector<NoticeDay> NoticeDialog::days() const
+{
+    const int count = ui->weekAheadCheck->isChecked() ? kWeekDays : 1;
+    return dutyNotice(m_inputs.duties, m_inputs.layout, m_inputs.exactDateOnly, ui->noticeDateEdit->date(), count,
+                      m_inputs.pharmacyNames, m_inputs.telephones, m_inputs.hours);
+}
+
+void NoticeDialog::showSummary()
+{
+    const std::vector<NoticeDay> shown =
+        dutyNotice(m_inputs.duties, m_inputs.layout, m_inputs.exactDateOnly, ui->noticeDateEdit->date(), 1,
+                   m_inputs.pharmacyNames, m_inputs.telephones, m_inputs.hours);
+    ui->summaryLabel->setText(shown.empty() ? QString() : summaryOf(shown.front()));
+}
+
+void NoticeDialog::printNotice()
+{
+    if (!DateField::allHoldDates(this, {ui->noticeDateEdit}))
+        return;
+    const NoticePrinter notice(days());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Apteka dyżurna"));
+    setUpA4Page(printer);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("noticePrintPreview"));
+    preview.setWindowTitle(windowTitle());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&notice](QPrinter *device) { notice.paint(*device); });
+    preview.exec();
+}
+
+// One page made in memory (well under a second, so without a progress bar)
+// and written through the safe writer.
+void NoticeDialog::savePdf()
+{
+    if (!DateField::allHoldDates(this, {ui->noticeDateEdit}))
+        return;
+    const QString path = ScheduleFileDialog::ask(this, ScheduleFileDialog::SaveNoticePdf, m_folder);
+    if (path.isEmpty())
+        return;
+    const QByteArray bytes = NoticePrinter(days()).pdf();
+    if (bytes.isEmpty()) {
+        showErrorBox(this, messageWithPath("Cannot write file", path));
+        return;
+    }
+    const FileResult result = writeFileSafely(path, bytes);
+    if (!result.ok()) {
+        showErrorBox(this, result.text());
+        return;
+    }
+    m_folder = QFileInfo(path).absolutePath();
+    m_savedFolder = m_folder;
+    ui->savedLabel->setText(QStringLiteral("Zapisano: %1").arg(QDir::toNativeSeparators(path)));
+}
+
+QString showNoticeDialog(QWidget *parent, const NoticeInputs &inputs)
+{
+    NoticeDialog dialog(parent, inputs);
+    dialog.exec();
+    return dialog.savedFolder();
+}
