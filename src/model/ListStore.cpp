@@ -101,6 +101,11 @@ QStringList ListStore::load()
         m_pharmacyFileUnreadable = true;
         messages.append(pharmacies.text());
     }
+    const FileResult telephones = loadTelephones(path(QString::fromLatin1(pharmacyTelephonesFileName)), m_telephones);
+    if (!telephones.ok() && !telephones.missing) {
+        m_telephoneFileUnreadable = true;
+        messages.append(telephones.text());
+    }
     loadDuties(messages);
     return messages;
 }
@@ -152,4 +157,12 @@ FileResult ListStore::savePharmacies()
     if (m_pharmacyFileUnreadable)
         return FileResult::failure(NotOverwrittenMessage(QStringLiteral("Lista aptek"), path));
     return savePharmacyList(path, m_pharmacies.names());
+}
+
+FileResult ListStore::saveTelephones()
+{
+    const QString path = this->path(QString::fromLatin1(pharmacyTelephonesFileName));
+    if (m_telephoneFileUnreadable)
+        return FileResult::failure(NotOverwrittenMessage(QStringLiteral("Lista telefonów aptek"), path));
+    return ::saveTelephones(path, m_telephones);
 }

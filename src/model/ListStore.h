@@ -3,12 +3,13 @@
 #include "model/DutyList.h"
 #include "model/FileResult.h"
 #include "model/PharmacyList.h"
+#include "model/PharmacyTelephones.h"
 
 #include <QStringList>
 
 // The two lists of the list folder and their files: the duty list (lista.dyz)
-// and the pharmacy list (lista.apt), as loaded at start-up and changed by the
-// commands; whether the duty list in memory equals its file (isSaved); and
+// and the pharmacy list (lista.apt) with the pharmacies' telephones
+// (telefony.txt), as loaded at start-up and changed by the commands; whether the duty list in memory equals its file (isSaved); and
 // the rule that a list file that exists but could not be read completely at
 // start-up is never written over in this run, so that a list that was never
 // loaded from it does not replace the user's data.
@@ -22,8 +23,9 @@ public:
     // empty entry, as the list box shows it before anything is loaded.
     explicit ListStore(const QString &folder);
 
-    // Loads both lists and returns what start-up tells the user, one error
-    // box text each, the pharmacy list's first.
+    // Loads both lists and the telephones, and returns what start-up tells
+    // the user, one error box text each: the pharmacy list's, the
+    // telephones', the duty list's.
     //
     // A list file that does not exist yet (a new installation) is an empty
     // list. A duty list that ends in a piece shorter than a record (a copy
@@ -39,6 +41,8 @@ public:
     const DutyList &duties() const { return m_duties; }
     PharmacyList &pharmacies() { return m_pharmacies; }
     const PharmacyList &pharmacies() const { return m_pharmacies; }
+    PharmacyTelephones &telephones() { return m_telephones; }
+    const PharmacyTelephones &telephones() const { return m_telephones; }
 
     const QString &folder() const { return m_folder; }
     // A file's path in the list folder.
@@ -55,6 +59,9 @@ public:
     FileResult saveDuties();
     // Writes the pharmacy list to lista.apt, or says why it was not written.
     FileResult savePharmacies();
+    // Writes the telephones to telefony.txt, or says why they were not
+    // written.
+    FileResult saveTelephones();
 
 private:
     void loadDuties(QStringList &messages);
@@ -62,7 +69,9 @@ private:
     QString m_folder;
     DutyList m_duties;
     PharmacyList m_pharmacies;
+    PharmacyTelephones m_telephones;
     bool m_saved = false;
     bool m_dutyFileUnreadable = false;
     bool m_pharmacyFileUnreadable = false;
+    bool m_telephoneFileUnreadable = false;
 };

@@ -167,6 +167,7 @@ void MainWindow::makeParts()
     schedule.composeRotaAction = ui->composeRotaAction;
     schedule.printScheduleAction = ui->printScheduleAction;
     schedule.saveSchedulePdfAction = ui->saveSchedulePdfAction;
+    schedule.printNoticeAction = ui->printNoticeAction;
     schedule.dutyList = ui->dutyList;
     schedule.statusBar = statusBar();
     m_scheduleCommands = new ScheduleCommands(m_context, schedule, *m_dutyEditor);

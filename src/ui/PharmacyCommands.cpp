@@ -75,6 +75,7 @@ void PharmacyCommands::addPharmacy()
     PrepareNameFields(*dialog, settings);
     dialog->firstLineEdit()->clear();
     dialog->secondLineEdit()->clear();
+    dialog->setTelephone(QString());
     if (dialog->exec() != mrOk)
         return;
 
@@ -83,6 +84,12 @@ void PharmacyCommands::addPharmacy()
                                            FieldBytes(dialog->firstLineEdit()),
                                            FieldBytes(dialog->secondLineEdit()));
     m_controls.pharmacyList->setItemIndex(pharmacies.insert(name));
+    // An empty field leaves a number the name already has (a second entry of
+    // the same name shares it).
+    if (!dialog->telephone().isEmpty()) {
+        context().lists.telephones().setTelephone(name, dialog->telephone());
+        saveTelephones();
+    }
 }
 
 void PharmacyCommands::editSelectedPharmacy()
@@ -111,6 +118,9 @@ void PharmacyCommands::editPharmacy(qint32 index)
         SplitNameForEditing(settings.BoardKind, pharmacies.name(index));
     dialog->firstLineEdit()->setText(Cp1250::toUnicode(fields.Field1));
     dialog->secondLineEdit()->setText(Cp1250::toUnicode(fields.Field2));
+    const QByteArray oldName = pharmacies.name(index);
+    PharmacyTelephones &telephones = context().lists.telephones();
+    dialog->setTelephone(telephones.telephone(oldName));
     if (dialog->exec() != mrOk)
         return;
 
@@ -123,6 +133,15 @@ void PharmacyCommands::editPharmacy(qint32 index)
         return;
     pharmacies.insert(name);
     m_controls.pharmacyList->setItemIndex(index);
+
+    // The number goes with the new name; another entry of the old name
+    // keeps it too.
+    if (isListed(oldName))
+        telephones.setTelephone(name, telephones.telephone(oldName));
+    else
+        telephones.rename(oldName, name);
+    telephones.setTelephone(name, dialog->telephone());
+    saveTelephones();
 }
 
 void PharmacyCommands::deleteSelectedPharmacy()
@@ -139,8 +158,26 @@ void PharmacyCommands::deleteSelectedPharmacy()
     if (dialog->exec() != mrOk)
         return;
 
+    const QByteArray name = pharmacies.name(index);
     pharmacies.removeAt(index);
     m_controls.pharmacyList->setItemIndex(pharmacies.count() - 1);
+    if (!isListed(name)) {
+        context().lists.telephones().remove(name);
+        saveTelephones();
+    }
+}
+
+bool PharmacyCommands::isListed(const QByteArray &name) const
+{
+    const std::vector<QByteArray> &names = context().lists.pharmacies().names();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void PharmacyCommands::saveTelephones()
+{
+    const FileResult saved = context().lists.saveTelephones();
+    if (!saved.ok())
+        emit failed(saved.text());
 }
 
 // The right button opens the pharmacy under the pointer for a change; below
@@ -157,7 +194,7 @@ void PharmacyCommands::editPharmacyOnRightClick(Qt::MouseButton button, const QP
 
 // With "Pokazuj podpowiedzi" checked the hint says how to use the list;
 // otherwise it is the full name under the pointer, which the narrow list may
-// cut off. Over empty space the hint stays as it was. The list's hint is
+// cut off, and its telephone. Over empty space the hint stays as it was. The list's hint is
 // always on (start-up switches it on and the hint switch leaves it so); only
 // its text changes here.
 void PharmacyCommands::updatePharmacyListHint(const QPoint &pos)
@@ -168,6 +205,14 @@ void PharmacyCommands::updatePharmacyListHint(const QPoint &pos)
         return;
     }
     const int row = list->itemAt(pos);
-    if (row >= 0)
-        Hint::setText(list, list->model()->index(row, 0, list->rootIndex()).data().toString());
+    if (row < 0)
+        return;
+    QString text = list->model()->index(row, 0, list->rootIndex()).data().toString();
+    const PharmacyList &pharmacies = context().lists.pharmacies();
+    if (row < pharmacies.count()) {
+        const QString telephone = context().lists.telephones().telephone(pharmacies.name(row));
+        if (!telephone.isEmpty())
+            text += QStringLiteral(", tel. ") + telephone;
+    }
+    Hint::setText(list, text);
 }

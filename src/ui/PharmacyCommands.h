@@ -12,7 +12,9 @@ class QAction;
 // addPharmacyAction), "Zmień aptekę" (editPharmacyButton, editPharmacyAction,
 // and the right mouse button on pharmacyList), "Usuń aptekę"
 // (deletePharmacyButton, deletePharmacyAction), and the list's hint, which
-// follows the pointer and showHintsAction.
+// follows the pointer and showHintsAction. A pharmacy's telephone, typed in
+// the same dialogs, goes with its name (renamed with it, dropped with the
+// last entry of that name) and is written to telefony.txt at once.
 class PharmacyCommands : public WindowPart
 {
     Q_OBJECT
@@ -42,5 +44,10 @@ public:
     void updatePharmacyListHint(const QPoint &pos);
 
 private:
+    // Whether an entry of the list has this name.
+    bool isListed(const QByteArray &name) const;
+    // Writes telefony.txt after a change of a number; a failure is told.
+    void saveTelephones();
+
     Controls m_controls;
 };

@@ -1,5 +1,6 @@
 #include "ui/SettingsMenu.h"
 
+#include "model/DutyHours.h"
 #include "model/ListStore.h"
 #include "model/LoginAutostart.h"
 #include "model/SettingsStore.h"
@@ -113,8 +114,8 @@ void SettingsMenu::setPharmacyCount(quint8 count)
 
 // The advanced settings. Each use presets the dialog from the settings; only
 // "Zapamiętaj" changes anything. Confirming writes all five keys, changed or
-// not, after laying the slots out anew; the first write that fails ends the
-// command, and what was set or written before it stays.
+// not, after laying the slots out anew, then the duty hours; the first write
+// that fails ends the command, and what was set or written before it stays.
 void SettingsMenu::editAdvancedSettings()
 {
     editSettings();
@@ -130,6 +131,8 @@ void SettingsMenu::editSettings()
     dialog->portGroup()->setItemIndex(int(settings.PortNumber) - 1);
     dialog->sendAtHourGroup()->setItemIndex(settings.SendAtHour);
     dialog->exactDateOnlyGroup()->setItemIndex(settings.ExactDateOnly);
+    const DutyHours hoursBefore = readDutyHours(context().settings.ini());
+    dialog->setDutyHours(hoursBefore);
     if (dialog->exec() != mrOk)
         return;
 
@@ -145,11 +148,19 @@ void SettingsMenu::editSettings()
 
     if (!applySlotLayout())
         return;
-    writeSetting(SettingsKey::Wyswietlacz, SettingsKey::Przesuwany, settings.BoardKind)
+    const bool written =
+        writeSetting(SettingsKey::Wyswietlacz, SettingsKey::Przesuwany, settings.BoardKind)
         && writeSetting(SettingsKey::Wyswietlacz, SettingsKey::Port, settings.PortNumber)
         && writeSetting(SettingsKey::Apteki, SettingsKey::Tryb, settings.LinesPerPharmacy)
         && writeSetting(SettingsKey::Dyzur, SettingsKey::Czasowo, settings.SendAtHour)
         && writeSetting(SettingsKey::Dyzur, SettingsKey::Zgodny, settings.ExactDateOnly);
+    // The duty hours, in a section of their own, after the five keys; a
+    // file whose hours were not changed stays as it was.
+    if (!written || dialog->dutyHours() == hoursBefore)
+        return;
+    const FileResult hours = writeDutyHours(context().settings.ini(), dialog->dutyHours());
+    if (!hours.ok())
+        emit failed(hours.text());
 }
 
 // The hint switch: the menu item's mark (already reversed when this runs)

@@ -1,6 +1,7 @@
 #include "ui/schedule/ScheduleCommands.h"
 
 #include "model/DutyList.h"
+#include "model/DutyHours.h"
 #include "model/ListStore.h"
 #include "model/PharmacyList.h"
 #include "model/SafeFile.h"
@@ -16,6 +17,7 @@
 #include "ui/DutyEditor.h"
 #include "ui/ListBox.h"
 #include "ui/ModalDialog.h"
+#include "ui/notice/NoticeDialog.h"
 #include "ui/schedule/PrintRangeDialog.h"
 #include "ui/schedule/RotaDialog.h"
 #include "ui/schedule/ScheduleFileDialog.h"
@@ -64,6 +66,30 @@ ScheduleCommands::ScheduleCommands(const WindowContext &context, const Controls 
     connect(controls.composeRotaAction, &QAction::triggered, this, [this] { composeRota(); });
     connect(controls.printScheduleAction, &QAction::triggered, this, [this] { printSchedule(); });
     connect(controls.saveSchedulePdfAction, &QAction::triggered, this, [this] { saveSchedulePdf(); });
+    connect(controls.printNoticeAction, &QAction::triggered, this, [this] { printNotice(); });
+}
+
+PrintDetails ScheduleCommands::printDetails() const
+{
+    return {context().lists.pharmacies().names(), context().lists.telephones(),
+            readDutyHours(context().settings.ini())};
+}
+
+// The notice opens on today's duty; the folder of a PDF it saved is where
+// the next file dialog opens.
+void ScheduleCommands::printNotice()
+{
+    const NoticeInputs inputs{duties(),
+                              ScheduleLayout::of(settings()),
+                              settings().ExactDateOnly,
+                              context().lists.pharmacies().names(),
+                              context().lists.telephones(),
+                              readDutyHours(context().settings.ini()),
+                              context().clock.now().date(),
+                              m_folder};
+    const QString folder = showNoticeDialog(context().window, inputs);
+    if (!folder.isEmpty())
+        m_folder = folder;
 }
 
 const Settings &ScheduleCommands::settings() const
@@ -96,8 +122,18 @@ void ScheduleCommands::importSchedule()
         emit failed(imported.error);
         return;
     }
-    previewAndAddSchedule(std::move(imported.rows), QStringLiteral("Import harmonogramu"),
-                          QStringLiteral("Importuj"));
+    if (!previewAndAddSchedule(std::move(imported.rows), QStringLiteral("Import harmonogramu"),
+                               QStringLiteral("Importuj")))
+        return;
+    // The numbers of a "telefon" column go with the pharmacies they belong to.
+    if (imported.telephones.empty())
+        return;
+    PharmacyTelephones &telephones = context().lists.telephones();
+    for (const auto &[name, telephone] : imported.telephones)
+        telephones.setTelephone(name, telephone);
+    const FileResult saved = context().lists.saveTelephones();
+    if (!saved.ok())
+        emit failed(saved.text());
 }
 
 // The rows go into the list in one step, as if each were added by "Dodaj do
@@ -139,7 +175,14 @@ void ScheduleCommands::exportSchedule()
     if (path.isEmpty())
         return;
     m_folder = QFileInfo(path).absolutePath();
-    const FileResult result = exportScheduleFile(path, duties(), ScheduleLayout::of(settings()));
+    // Without telephones the file has no "telefon" column, as before there
+    // were any.
+    const PharmacyTelephones &telephones = context().lists.telephones();
+    const ScheduleLayout layout = ScheduleLayout::of(settings());
+    const FileResult result =
+        telephones.isEmpty()
+            ? exportScheduleFile(path, duties(), layout)
+            : exportScheduleFile(path, duties(), layout, context().lists.pharmacies().names(), telephones);
     if (!result.ok()) {
         emit failed(result.text());
         return;
@@ -172,7 +215,8 @@ void ScheduleCommands::printSchedule()
     if (!range)
         return;
     const SchedulePrinter schedule(
-        printedSchedule(duties(), ScheduleLayout::of(settings()), settings().ExactDateOnly, *range),
+        printedSchedule(duties(), ScheduleLayout::of(settings()), settings().ExactDateOnly, *range,
+                        printDetails()),
         printRangeText(*range));
 
     QPrinter printer(QPrinter::HighResolution);
@@ -200,7 +244,8 @@ void ScheduleCommands::saveSchedulePdf()
     m_folder = QFileInfo(path).absolutePath();
 
     const SchedulePrinter schedule(
-        printedSchedule(duties(), ScheduleLayout::of(settings()), settings().ExactDateOnly, *range),
+        printedSchedule(duties(), ScheduleLayout::of(settings()), settings().ExactDateOnly, *range,
+                        printDetails()),
         printRangeText(*range));
     QProgressDialog progress(QStringLiteral("Tworzenie pliku PDF…"), QString(), 0, 1, context().window);
     progress.setObjectName(QStringLiteral("pdfProgress"));

@@ -9,15 +9,17 @@ class DutyList;
 class ListBox;
 class QAction;
 class QStatusBar;
+struct PrintDetails;
 struct ScheduleRow;
 struct Settings;
 
 // The schedule commands of the menu "Dyżur": "Importuj harmonogram…"
 // (importScheduleAction, a CSV file), "Eksportuj harmonogram…"
 // (exportScheduleAction), "Ułóż harmonogram…" (composeRotaAction, the rota),
-// "Drukuj harmonogram…" (printScheduleAction) and "Zapisz harmonogram jako
-// PDF…" (saveSchedulePdfAction). What a command did is told for a while in
-// the status bar.
+// "Drukuj harmonogram…" (printScheduleAction), "Zapisz harmonogram jako
+// PDF…" (saveSchedulePdfAction) and the notice for the door, "Drukuj
+// informację dla pacjentów…" (printNoticeAction). What a command did is told
+// for a while in the status bar.
 class ScheduleCommands : public WindowPart
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ public:
         QAction *composeRotaAction = nullptr;
         QAction *printScheduleAction = nullptr;
         QAction *saveSchedulePdfAction = nullptr;
+        QAction *printNoticeAction = nullptr;
         ListBox *dutyList = nullptr;
         QStatusBar *statusBar = nullptr;
     };
@@ -43,9 +46,13 @@ public:
     void composeRota();
     void printSchedule();
     void saveSchedulePdf();
+    void printNotice();
 
 private:
     const Settings &settings() const;
+    // What the printed schedule and the notice tell beside the names: the
+    // telephones and the duty hours.
+    PrintDetails printDetails() const;
     DutyList &duties() const;
     // Shows the rows of a schedule in the preview under `title` and, when
     // the user confirms with `confirmText`, adds them to the duty list;
