@@ -122,6 +122,7 @@ void TestMainWindow::menuItems_data()
         {"composeRotaAction", "Ułóż &harmonogram…", ""},
         {"printScheduleAction", "D&rukuj harmonogram…", "Ctrl+P"},
         {"saveSchedulePdfAction", "Zapisz harmonogram jako PD&F…", "Ctrl+Shift+P"},
+        {"printNoticeAction", "Drukuj i&nformację dla pacjentów…", "Ctrl+Shift+I"},
         {"exitAction", "Wyjś&cie", ""},
         {"pharmacyMenu", "&Apteki", ""},
         {"addPharmacyAction", "&Dodaj Aptekę", "Ctrl+N"},
@@ -209,7 +210,8 @@ void TestMainWindow::menuOrderAndRadioGroups()
                                         "deleteDutyAction", "boardPreviewAction", "sendLogAction",
                                         "-", "importScheduleAction", "exportScheduleAction",
                                         "composeRotaAction", "printScheduleAction",
-                                        "saveSchedulePdfAction", "-", "exitAction"}));
+                                        "saveSchedulePdfAction", "printNoticeAction", "-",
+                                        "exitAction"}));
     GUI_FIND(QMenu, apteki, m_window, QStringLiteral("pharmacyMenu"));
     QCOMPARE(names(apteki),
              (QStringList{"addPharmacyAction", "editPharmacyAction", "deletePharmacyAction",
