@@ -55,6 +55,8 @@ public:
         static const QRegularExpression weekdayTitle(QStringLiteral("^dzie[nń]( tygodnia)?$"));
         for (int c = 1; c < header.size(); ++c) {
             const QString title = header.at(c).simplified().toLower();
+            if (!title.isEmpty())
+                setTitled(c);
             if (title == kOwnDutyTitle || title == QLatin1String("dyzur wlasny")) {
                 set(c, OwnDuty);
             } else if (title == kTelephoneTitle) {
@@ -69,11 +71,13 @@ public:
         }
     }
 
-    // Columns of the first duty whose cells name a weekday hold the weekday.
+    // Columns of the first duty whose cells name a weekday hold the weekday,
+    // unless the header gave them a title of their own: a place titled
+    // "apteka 2" whose line is "PT" stays a place.
     void readFirstDuty(const QStringList &cells)
     {
         for (int c = 1; c < cells.size(); ++c)
-            if (kind(c) == Place && isPolishWeekdayName(cells.at(c)))
+            if (kind(c) == Place && !isTitled(c) && isPolishWeekdayName(cells.at(c)))
                 set(c, Ignored);
     }
 
@@ -81,18 +85,30 @@ public:
     int slot(int c) const { return m_slots[size_t(c)]; }
 
 private:
-    void set(int c, Kind kind, int slot = 0)
+    void grow(int c)
     {
         if (m_kinds.size() <= size_t(c)) {
             m_kinds.resize(size_t(c) + 1, Place);
             m_slots.resize(size_t(c) + 1, 0);
+            m_titled.resize(size_t(c) + 1, false);
         }
+    }
+    void set(int c, Kind kind, int slot = 0)
+    {
+        grow(c);
         m_kinds[size_t(c)] = kind;
         m_slots[size_t(c)] = slot;
     }
+    void setTitled(int c)
+    {
+        grow(c);
+        m_titled[size_t(c)] = true;
+    }
+    bool isTitled(int c) const { return size_t(c) < m_titled.size() && m_titled[size_t(c)]; }
 
     std::vector<Kind> m_kinds;
     std::vector<int> m_slots;
+    std::vector<bool> m_titled; // the header row gave the column a title
 };
 
 // The characters of the cells that Windows-1250 has no byte for, each once.

@@ -135,6 +135,12 @@ std::vector<DutyRecord> everyKind(const ScheduleLayout &layout)
     records.push_back(makeDuty(2027, 2, 3, "DRUGI"));
     records.push_back(makeDuty(2027, 2, 29, "NIBY"));
     records.push_back(makeDuty(999, 12, 31, "DAWNO"));
+    // The first duty of the file with weekday names for lines: its columns,
+    // titled as places, stay places (a file without titles would take them
+    // for a weekday column).
+    DutyRecord weekdays = makeDuty(998, 1, 1, "PT");
+    weekdays.setLine(3, "SOB");
+    records.push_back(weekdays);
     DutyRecord own = makeDuty(2028, 2, 29);
     own.OwnDuty = 1;
     own.setLine(1, "DY\xAFUR W\xA3" "ASNY");
