@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <optional>
+#include <utility>
 
 class IniFile;
 
@@ -60,6 +61,10 @@ struct DutyHours
     DutyHoursRange sundayOrHoliday;
 
     const DutyHoursRange &forKind(DayKind kind) const;
+    DutyHoursRange &forKind(DayKind kind)
+    {
+        return const_cast<DutyHoursRange &>(std::as_const(*this).forKind(kind));
+    }
     const DutyHoursRange &forDate(QDate date) const { return forKind(dayKindOf(date)); }
     bool operator==(const DutyHours &) const = default;
 };

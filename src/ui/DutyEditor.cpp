@@ -91,7 +91,6 @@ void DutyEditor::showSelectedDuty()
     // While the simulation runs (with any interval, 0 included) the button
     // stays disabled like the other seven it switches off.
     setOwnDuty(record.OwnDuty, record.OwnDuty == 0 && !m_controls.simulationAction->isChecked());
-    emit changed();
 }
 
 void DutyEditor::clearDuty()

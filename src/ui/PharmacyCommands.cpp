@@ -134,11 +134,9 @@ void PharmacyCommands::editPharmacy(qint32 index)
     pharmacies.insert(name);
     m_controls.pharmacyList->setItemIndex(index);
 
-    // The number goes with the new name; another entry of the old name
-    // keeps it too.
-    if (isListed(oldName))
-        telephones.setTelephone(name, telephones.telephone(oldName));
-    else
+    // The number goes with the new name, its line keeping its place in the
+    // file; another entry of the old name keeps the old one.
+    if (!isListed(oldName))
         telephones.rename(oldName, name);
     telephones.setTelephone(name, dialog->telephone());
     saveTelephones();

@@ -89,19 +89,8 @@ DutyHours SettingsDialog::dutyHours() const
     DutyHours hours;
     for (const DayKind kind : kDayKinds) {
         const HoursRow row = hoursRow(kind);
-        const DutyHoursRange range =
+        hours.forKind(kind) =
             row.none->isChecked() ? DutyHoursRange{} : DutyHoursRange{row.from->time(), row.to->time()};
-        switch (kind) {
-        case DayKind::Weekday:
-            hours.weekday = range;
-            break;
-        case DayKind::Saturday:
-            hours.saturday = range;
-            break;
-        case DayKind::SundayOrHoliday:
-            hours.sundayOrHoliday = range;
-            break;
-        }
     }
     return hours;
 }

@@ -5,6 +5,7 @@
 
 #include "common/GuiTest.h"
 #include "common/ModalAnswers.h"
+#include "common/NoticePharmacies.h"
 #include "common/PdfText.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
@@ -36,9 +37,7 @@ namespace {
 const QByteArray kIni = "[apteki]\r\ntryb=2\r\nilosc=2\r\n[dyzur]\r\nostatni=2027-05-03\r\n"
                         "[wyswietlacz]\r\nprzesuwany=0\r\n";
 
-const QByteArray kLion = padded("APTEKA POD LWEM", "UL. D\xA3UGA 5");
 const QByteArray kCentre = padded("APTEKA CENTRUM", "RYNEK 1");
-const QByteArray kSpring = padded("APTEKA \xAF\x8F" "R\xD3" "D\xA3O", "PL. WOLNO\x8C" "CI 3");
 
 PharmacyTelephones telephonesIn(const GuiTest::Program &program)
 {

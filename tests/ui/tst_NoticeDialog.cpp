@@ -5,6 +5,7 @@
 #include "../support/FixtureDuty.h"
 #include "common/GuiTest.h"
 #include "common/ModalAnswers.h"
+#include "common/NoticePharmacies.h"
 #include "common/PdfText.h"
 #include "common/TestMain.h"
 #include "model/DutyList.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr ScheduleLayout kLayout{2, 2, 0};
-const QByteArray kLion = padded("APTEKA POD LWEM", "UL. D\xA3UGA 5");
-const QByteArray kSpring = padded("APTEKA \xAF\x8F" "R\xD3" "D\xA3O", "PL. WOLNO\x8C" "CI 3");
 
 // Lion from 1 May 2027, Spring from 24 May (through Corpus Christi, 27 May).
 void fill(DutyList &list)

@@ -2,6 +2,7 @@
 // pharmacy's telephone beside it, the duty hours below the pharmacies, the
 // holidays under the weekday; and without them, the schedule as before.
 #include "../support/FixtureDuty.h"
+#include "common/NoticePharmacies.h"
 #include "common/PdfText.h"
 #include "common/TestMain.h"
 #include "model/schedule/PrintedSchedule.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr ScheduleLayout kLayout{2, 2, 0};
-const QByteArray kLion = padded("APTEKA POD LWEM", "UL. D\xA3UGA 5");
-const QByteArray kSpring = padded("APTEKA \xAF\x8F" "R\xD3" "D\xA3O", "PL. WOLNO\x8C" "CI 3");
 
 // A duty a day from 26 to 28 May 2027; Corpus Christi is the 27th.
 void fill(DutyList &list)
