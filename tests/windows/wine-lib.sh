@@ -38,6 +38,24 @@ wine_use_prefix() {
         ) 9>"$WINEPREFIX.lock"
     fi
     export LD_PRELOAD="$wine_pty_parity"
+    # Under Wine, Qt's offscreen platform reads its fonts from one folder
+    # (there is no fontconfig to ask) and, finding none, draws every glyph as
+    # a box as wide as the font is high. The folder holds Liberation Sans
+    # alone, which has Arial's metrics: the windows' Arial is measured as on
+    # Windows.
+    wine_fonts="$WINEPREFIX-fonts"
+    if [ ! -d "$wine_fonts" ]; then
+        (
+            flock 9
+            if [ ! -d "$wine_fonts" ]; then
+                rm -rf "$wine_fonts.new"
+                mkdir -p "$wine_fonts.new"
+                ln -s /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$wine_fonts.new/"
+                mv "$wine_fonts.new" "$wine_fonts"
+            fi
+        ) 9>"$WINEPREFIX.lock"
+    fi
+    export WINEQT_QPA_FONTDIR="Z:$wine_fonts"
     if [ -f "$WINEPREFIX/.orvanta-ready" ]; then
         return 0
     fi
