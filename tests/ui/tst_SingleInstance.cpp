@@ -16,6 +16,8 @@ class TestSingleInstance : public QObject
 private slots:
     void laterCopyFindsTheLockHeldAndAsksTheFirstToShow();
     void lockIsFreeAgainWhenTheFirstCopyEnds();
+    void leftoverLockFileIsTakenOver_data();
+    void leftoverLockFileIsTakenOver();
     void folderThatRefusesWritesRunsWithoutALock();
     void copiesWithOtherFoldersDoNotMeet();
 };
@@ -45,6 +47,30 @@ void TestSingleInstance::lockIsFreeAgainWhenTheFirstCopyEnds()
     SingleInstance next(dir.path());
     QCOMPARE(next.acquire(), SingleInstance::Outcome::First);
     // Nobody listens under the name of a copy that has ended.
+    SingleInstance later(dir.path());
+    QCOMPARE(later.acquire(), SingleInstance::Outcome::AlreadyRunning);
+}
+
+void TestSingleInstance::leftoverLockFileIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // As a copy on another computer writes it (process id, program, computer's
+    // name and id): a settings folder restored from a backup, or copied.
+    QTest::newRow("another computer's")
+        << QByteArray("4242\norvanta\napteka-stary-pc\n0f3c2e7a9b1d4c5e8f6a7b8c9d0e1f2a\n");
+    QTest::newRow("not a lock file") << QByteArray("\x00\xff garbage", 10);
+}
+
+// Whatever a leftover file says, nobody holds it: the first copy takes it
+// without a word, and a later copy still finds it held.
+void TestSingleInstance::leftoverLockFileIsTakenOver()
+{
+    QFETCH(QByteArray, content);
+    FixtureDir dir;
+    dir.write(QStringLiteral("orvanta.lock"), content);
+
+    SingleInstance first(dir.path());
+    QCOMPARE(first.acquire(), SingleInstance::Outcome::First);
     SingleInstance later(dir.path());
     QCOMPARE(later.acquire(), SingleInstance::Outcome::AlreadyRunning);
 }
