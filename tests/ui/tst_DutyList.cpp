@@ -26,6 +26,9 @@
 
 namespace {
 
+// Whether a list of so many duties shows its vertical scrollbar.
+enum class ListScrolls { Never, Always, WhenRowsOverflow };
+
 // What the confirmation dialog showed when it was answered.
 struct Asked
 {
@@ -62,6 +65,8 @@ QStringList keysOf(const DutyList &list)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ListScrolls)
 
 class TestDutyList : public QObject
 {
@@ -401,10 +406,13 @@ void TestDutyList::ctrlDSelectsMonthAndDay()
 void TestDutyList::datesShowWholeWhetherTheListScrollsOrNot_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<bool>("scrolls");
-    QTest::newRow("empty") << 0 << false;
-    QTest::newRow("a month") << 30 << true;
-    QTest::newRow("more than a year") << 400 << true;
+    QTest::addColumn<ListScrolls>("scrolls");
+    QTest::newRow("empty") << 0 << ListScrolls::Never;
+    // A month fills the list in the window's font on this system; where the
+    // dates fit only in a smaller font (Windows' wider scrollbar), its rows
+    // are lower and a month may fit without scrolling.
+    QTest::newRow("a month") << 30 << ListScrolls::WhenRowsOverflow;
+    QTest::newRow("more than a year") << 400 << ListScrolls::Always;
 }
 
 // The list keeps the size the window gives it; a date is never cut where
@@ -414,7 +422,7 @@ void TestDutyList::datesShowWholeWhetherTheListScrollsOrNot_data()
 void TestDutyList::datesShowWholeWhetherTheListScrollsOrNot()
 {
     QFETCH(int, count);
-    QFETCH(bool, scrolls);
+    QFETCH(ListScrolls, scrolls);
     std::vector<DutyRecord> duties;
     const QDate first(2027, 1, 1); // after today: none is dropped at start-up
     for (int i = 0; i < count; ++i) {
@@ -425,7 +433,9 @@ void TestDutyList::datesShowWholeWhetherTheListScrollsOrNot()
     ListBox *list = dutyBox();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QCOMPARE(list->size(), QSize(65, 377));
-    QCOMPARE(list->verticalScrollBar()->isVisible(), scrolls);
+    const bool overflow = count * list->sizeHintForRow(0) > list->viewport()->height();
+    QCOMPARE(list->verticalScrollBar()->isVisible(),
+             scrolls == ListScrolls::WhenRowsOverflow ? overflow : scrolls == ListScrolls::Always);
     QVERIFY(!list->horizontalScrollBar()->isVisible());
 
     // The widest dates the list may hold, besides those it holds.
