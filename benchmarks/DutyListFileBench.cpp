@@ -1,7 +1,7 @@
 // Loading and saving lista.dyz of 1,000 to 100,000 duties, against merely
 // reading the file's bytes.
-#include "model/DutyList.h"
-#include "model/DutyListFile.h"
+#include "model/duties/DutyList.h"
+#include "model/duties/DutyListFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -5,9 +5,9 @@
 // for every day they print.
 #include "support/FixtureDuty.h"
 
-#include "model/PharmacyTelephones.h"
-#include "model/PolishHolidays.h"
-#include "model/SafeFile.h"
+#include "model/pharmacies/PharmacyTelephones.h"
+#include "model/calendar/PolishHolidays.h"
+#include "model/files/SafeFile.h"
 #include "model/schedule/DutyNotice.h"
 #include "ui/notice/NoticePrinter.h"
 

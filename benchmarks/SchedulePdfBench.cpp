@@ -3,8 +3,8 @@
 // text) and written safely, as the window does it.
 #include "support/FixtureDuty.h"
 
-#include "model/DutyList.h"
-#include "model/SafeFile.h"
+#include "model/duties/DutyList.h"
+#include "model/files/SafeFile.h"
 #include "model/schedule/PrintedSchedule.h"
 #include "ui/schedule/SchedulePrinter.h"
 

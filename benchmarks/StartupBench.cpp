@@ -5,11 +5,11 @@
 #include "support/ManualClock.h"
 #include "support/SendLogRows.h"
 
-#include "model/DutyList.h"
-#include "model/DutyRecord.h"
+#include "model/duties/DutyList.h"
+#include "model/duties/DutyRecord.h"
 #include "sending/sendlog/SendLog.h"
 #include "ui/Dialogs.h"
-#include "ui/ListBox.h"
+#include "ui/controls/ListBox.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>

@@ -9,10 +9,10 @@
 #include "support/SlowBoardPort.h"
 
 #include "sending/Transmission.h"
-#include "ui/BoardSender.h"
+#include "ui/sending/BoardSender.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
-#include "ui/SlotEdit.h"
+#include "ui/duties/SlotEdit.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

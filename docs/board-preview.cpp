@@ -2,7 +2,7 @@
 // three filled in, on the two-line board, as the program shows it. Built and
 // run by board-preview.sh; writes the PNG named on the command line.
 
-#include "model/Cp1250.h"
+#include "model/files/Cp1250.h"
 #include "sending/BoardPreview.h"
 #include "ui/preview/BoardPreviewWindow.h"
 

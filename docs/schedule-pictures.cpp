@@ -9,10 +9,10 @@
 //
 //   schedule-pictures <example.csv> <preview.png> <schedule.pdf> <notice.pdf>
 
-#include "model/Cp1250.h"
-#include "model/DutyList.h"
+#include "model/files/Cp1250.h"
+#include "model/duties/DutyList.h"
 #include "model/schedule/DutyNotice.h"
-#include "model/PharmacyIndex.h"
+#include "model/pharmacies/PharmacyIndex.h"
 #include "model/schedule/PrintedSchedule.h"
 #include "model/schedule/ScheduleImport.h"
 #include "model/schedule/SchedulePreview.h"

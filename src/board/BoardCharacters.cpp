@@ -1,7 +1,7 @@
 #include "board/BoardCharacters.h"
 
 #include "board/BoardEncoding.h"
-#include "model/Cp1250.h"
+#include "model/files/Cp1250.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "board/BoardEncoding.h"
 
-#include "model/Cp1250.h"
+#include "model/files/Cp1250.h"
 
 #include <array>
 

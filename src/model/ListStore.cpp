@@ -1,8 +1,8 @@
 #include "model/ListStore.h"
 
-#include "model/DutyListFile.h"
-#include "model/FileAside.h"
-#include "model/PharmacyListFile.h"
+#include "model/duties/DutyListFile.h"
+#include "model/files/FileAside.h"
+#include "model/pharmacies/PharmacyListFile.h"
 #include "model/PolishPlural.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/DutyList.h"
-#include "model/FileResult.h"
-#include "model/PharmacyList.h"
-#include "model/PharmacyTelephones.h"
+#include "model/duties/DutyList.h"
+#include "model/files/FileResult.h"
+#include "model/pharmacies/PharmacyList.h"
+#include "model/pharmacies/PharmacyTelephones.h"
 
 #include <QStringList>
 

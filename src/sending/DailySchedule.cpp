@@ -1,6 +1,6 @@
 #include "sending/DailySchedule.h"
 
-#include "model/SendTime.h"
+#include "model/settings/SendTime.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "sending/DailySend.h"
 
-#include "model/DutyList.h"
-#include "model/Settings.h"
-#include "model/TodaysDuty.h"
+#include "model/duties/DutyList.h"
+#include "model/settings/Settings.h"
+#include "model/duties/TodaysDuty.h"
 #include "sending/Clock.h"
 #include "sending/ProgramTimer.h"
 

@@ -1,6 +1,6 @@
 #include "sending/SendCommands.h"
 
-#include "model/OwnDutyText.h"
+#include "model/settings/OwnDutyText.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "ui/Dialogs.h"
 
-#include "ui/AboutDialog.h"
-#include "ui/AddPharmacyDialog.h"
-#include "ui/BoardTextDialog.h"
-#include "ui/ConfirmDialog.h"
-#include "ui/EditPharmacyDialog.h"
+#include "ui/settings/AboutDialog.h"
+#include "ui/pharmacies/AddPharmacyDialog.h"
+#include "ui/sending/BoardTextDialog.h"
+#include "ui/controls/ConfirmDialog.h"
+#include "ui/pharmacies/EditPharmacyDialog.h"
 #include "ui/MainWindow.h"
-#include "ui/SaveChangesDialog.h"
-#include "ui/SendProgressDialog.h"
-#include "ui/SettingsDialog.h"
+#include "ui/duties/SaveChangesDialog.h"
+#include "ui/sending/SendProgressDialog.h"
+#include "ui/settings/SettingsDialog.h"
 
 void createDialogs(MainWindow &mainWindow)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ListStore.h"
-#include "model/SettingsStore.h"
+#include "model/settings/SettingsStore.h"
 #include "ui/WindowPart.h"
 
 #include <QMainWindow>
@@ -89,7 +89,7 @@ public:
     void setDialogs(const Dialogs &dialogs) { m_dialogs = dialogs; }
 
     // The settings as read at start-up and changed by the commands
-    // (model/Settings.h); every change is written to the file at once.
+    // (model/settings/Settings.h); every change is written to the file at once.
     const Settings &settings() const { return m_settings.settings(); }
     // The lists in memory, shown by the list boxes dutyList and pharmacyList.
     const DutyList &dutyList() const { return m_lists.duties(); }

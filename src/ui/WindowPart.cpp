@@ -1,6 +1,6 @@
 #include "ui/WindowPart.h"
 
-#include "model/SettingsStore.h"
+#include "model/settings/SettingsStore.h"
 
 #include <QWidget>
 

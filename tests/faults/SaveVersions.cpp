@@ -1,10 +1,10 @@
 #include "SaveVersions.h"
 
-#include "model/DutyList.h"
-#include "model/DutyListFile.h"
-#include "model/IniFile.h"
-#include "model/PharmacyListFile.h"
-#include "model/SafeFile.h"
+#include "model/duties/DutyList.h"
+#include "model/duties/DutyListFile.h"
+#include "model/settings/IniFile.h"
+#include "model/pharmacies/PharmacyListFile.h"
+#include "model/files/SafeFile.h"
 
 #include <QDir>
 

@@ -2,9 +2,9 @@
 // the program ends as it does on closing, and keeps what the user entered,
 // the unsaved duty list included, since no one is there to be asked.
 
-#include "model/DutyListFile.h"
-#include "model/DutyRecord.h"
-#include "model/PharmacyListFile.h"
+#include "model/duties/DutyListFile.h"
+#include "model/duties/DutyRecord.h"
+#include "model/pharmacies/PharmacyListFile.h"
 #include "support/FixtureDir.h"
 #include "support/FixtureDuty.h"
 #include "support/Pty.h"

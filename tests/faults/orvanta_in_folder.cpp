@@ -6,8 +6,8 @@
 //   orvanta_in_folder FOLDER
 
 #include "sending/Clock.h"
-#include "ui/Application.h"
-#include "ui/ProcessEnd.h"
+#include "ui/process/Application.h"
+#include "ui/process/ProcessEnd.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,9 +10,9 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
-#include "model/DutyRecord.h"
+#include "model/duties/DutyRecord.h"
 #include "ui/MainWindow.h"
-#include "ui/SaveChangesDialog.h"
+#include "ui/duties/SaveChangesDialog.h"
 
 #include <QtTest>
 

@@ -15,9 +15,9 @@
 #include "common/Program.h"
 #include "common/TestMain.h"
 #include "sending/Transmission.h"
-#include "ui/BoardSender.h"
+#include "ui/sending/BoardSender.h"
 #include "ui/MainWindow.h"
-#include "ui/SlotEdit.h"
+#include "ui/duties/SlotEdit.h"
 
 #include <QFile>
 #include <QSerialPort>

@@ -3,7 +3,7 @@
 #include "FuzzCheck.h"
 
 #include "board/BoardEncoding.h"
-#include "model/Cp1250.h"
+#include "model/files/Cp1250.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

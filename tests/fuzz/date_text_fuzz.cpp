@@ -1,7 +1,7 @@
 // The start-date field: any text left in it, and every arrow button pressed on it.
 #include "FuzzCheck.h"
 
-#include "model/DateEntry.h"
+#include "model/calendar/DateEntry.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // lista.dyz as the program reads it: any bytes at all.
 #include "FuzzCheck.h"
 
-#include "model/DutyList.h"
-#include "model/DutyListFile.h"
-#include "model/TodaysDuty.h"
+#include "model/duties/DutyList.h"
+#include "model/duties/DutyListFile.h"
+#include "model/duties/TodaysDuty.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // against a slow and plain reading of the same rules.
 #include "FuzzCheck.h"
 
-#include "model/IniInteger.h"
+#include "model/settings/IniInteger.h"
 
 #include <cctype>
 #include <optional>

@@ -1,10 +1,10 @@
 // lista.apt as the program reads it: any bytes at all.
 #include "FuzzCheck.h"
 
-#include "model/Cp1250.h"
-#include "model/PharmacyList.h"
-#include "model/PharmacyListFile.h"
-#include "model/PolishCollation.h"
+#include "model/files/Cp1250.h"
+#include "model/pharmacies/PharmacyList.h"
+#include "model/pharmacies/PharmacyListFile.h"
+#include "model/pharmacies/PolishCollation.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A schedule file (CSV) as the import reads it: any bytes at all.
 #include "FuzzCheck.h"
 
-#include "model/DateEntry.h"
+#include "model/calendar/DateEntry.h"
 #include "model/schedule/CsvReader.h"
 #include "model/schedule/ScheduleExport.h"
 #include "model/schedule/ScheduleImport.h"

@@ -1,7 +1,7 @@
 // The send time: any text in the send-time field, any stored hour and minute.
 #include "FuzzCheck.h"
 
-#include "model/SendTime.h"
+#include "model/settings/SendTime.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,9 +2,9 @@
 // and value.
 #include "FuzzCheck.h"
 
-#include "model/IniFile.h"
-#include "model/IniInteger.h"
-#include "model/Settings.h"
+#include "model/settings/IniFile.h"
+#include "model/settings/IniInteger.h"
+#include "model/settings/Settings.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

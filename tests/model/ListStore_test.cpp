@@ -1,6 +1,6 @@
 #include "model/ListStore.h"
 
-#include "model/PharmacyListFile.h"
+#include "model/pharmacies/PharmacyListFile.h"
 #include "support/FixtureDir.h"
 #include "support/FixtureDuty.h"
 

@@ -1,6 +1,6 @@
 #include "sending/BoardPreview.h"
 
-#include "model/Cp1250.h"
+#include "model/files/Cp1250.h"
 
 #include <gtest/gtest.h>
 

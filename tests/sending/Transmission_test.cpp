@@ -1,7 +1,7 @@
 #include "sending/Transmission.h"
 
 #include "board/SerialBoardPort.h"
-#include "model/Cp1250.h"
+#include "model/files/Cp1250.h"
 #include "support/BoardFrames.h"
 #include "support/EventLoopGap.h"
 #include "support/ManualClock.h"

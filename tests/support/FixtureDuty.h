@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DutyRecord.h"
+#include "model/duties/DutyRecord.h"
 
 #include <QByteArray>
 

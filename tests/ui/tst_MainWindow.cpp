@@ -5,14 +5,14 @@
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
-#include "ui/DutyEditor.h"
-#include "ui/Hint.h"
-#include "ui/ListBox.h"
+#include "ui/duties/DutyEditor.h"
+#include "ui/controls/Hint.h"
+#include "ui/controls/ListBox.h"
 #include "ui/MainWindow.h"
-#include "ui/MaskEdit.h"
-#include "ui/PictureButton.h"
-#include "ui/SettingsMenu.h"
-#include "ui/SlotEdit.h"
+#include "ui/controls/MaskEdit.h"
+#include "ui/controls/PictureButton.h"
+#include "ui/settings/SettingsMenu.h"
+#include "ui/duties/SlotEdit.h"
 
 #include <QAction>
 #include <QActionGroup>

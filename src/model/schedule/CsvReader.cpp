@@ -1,6 +1,6 @@
 #include "model/schedule/CsvReader.h"
 
-#include "model/Cp1250.h"
+#include "model/files/Cp1250.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "model/schedule/DutyNotice.h"
 
-#include "model/Cp1250.h"
-#include "model/PharmacyTelephones.h"
-#include "model/PolishHolidays.h"
-#include "model/PharmacyIndex.h"
+#include "model/files/Cp1250.h"
+#include "model/pharmacies/PharmacyTelephones.h"
+#include "model/calendar/PolishHolidays.h"
+#include "model/pharmacies/PharmacyIndex.h"
 #include "model/schedule/PrintedSchedule.h"
 #include "model/schedule/ScheduleDate.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/DutyHours.h"
-#include "model/DutyList.h"
+#include "model/settings/DutyHours.h"
+#include "model/duties/DutyList.h"
 #include "model/schedule/ScheduleLayout.h"
 
 #include <QByteArray>

@@ -1,9 +1,9 @@
 #include "model/schedule/PrintedSchedule.h"
 
-#include "model/Cp1250.h"
-#include "model/PolishHolidays.h"
-#include "model/TodaysDuty.h"
-#include "model/PharmacyIndex.h"
+#include "model/files/Cp1250.h"
+#include "model/calendar/PolishHolidays.h"
+#include "model/duties/TodaysDuty.h"
+#include "model/pharmacies/PharmacyIndex.h"
 #include "model/schedule/ScheduleDate.h"
 
 #include <algorithm>

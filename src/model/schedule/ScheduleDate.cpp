@@ -1,6 +1,6 @@
 #include "model/schedule/ScheduleDate.h"
 
-#include "model/DateEntry.h"
+#include "model/calendar/DateEntry.h"
 
 #include <QRegularExpression>
 

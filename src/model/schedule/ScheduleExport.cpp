@@ -1,10 +1,10 @@
 #include "model/schedule/ScheduleExport.h"
 
-#include "model/Cp1250.h"
-#include "model/DateEntry.h"
-#include "model/PharmacyTelephones.h"
-#include "model/SafeFile.h"
-#include "model/PharmacyIndex.h"
+#include "model/files/Cp1250.h"
+#include "model/calendar/DateEntry.h"
+#include "model/pharmacies/PharmacyTelephones.h"
+#include "model/files/SafeFile.h"
+#include "model/pharmacies/PharmacyIndex.h"
 #include "model/schedule/ScheduleCell.h"
 
 #include <QStringList>

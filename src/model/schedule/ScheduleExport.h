@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/DutyList.h"
-#include "model/FileResult.h"
+#include "model/duties/DutyList.h"
+#include "model/files/FileResult.h"
 #include "model/schedule/ScheduleLayout.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #include "model/schedule/ScheduleImport.h"
 
-#include "model/Cp1250.h"
-#include "model/NameLayout.h"
-#include "model/PharmacyTelephones.h"
+#include "model/files/Cp1250.h"
+#include "model/pharmacies/NameLayout.h"
+#include "model/pharmacies/PharmacyTelephones.h"
 #include "model/schedule/CsvReader.h"
 #include "model/schedule/ScheduleCell.h"
 #include "model/schedule/ScheduleDate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PharmacyIndex.h"
+#include "model/pharmacies/PharmacyIndex.h"
 #include "model/schedule/ScheduleLayout.h"
 #include "model/schedule/ScheduleRow.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/DutyRecord.h"
-#include "model/Settings.h"
-#include "model/SlotDrop.h"
+#include "model/duties/DutyRecord.h"
+#include "model/settings/Settings.h"
+#include "model/duties/SlotDrop.h"
 
 #include <QByteArray>
 #include <QtGlobal>

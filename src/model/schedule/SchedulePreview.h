@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DutyList.h"
+#include "model/duties/DutyList.h"
 #include "model/schedule/ScheduleRow.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "sending/sendlog/SendLog.h"
 
-#include "model/FileAside.h"
-#include "model/SafeFile.h"
+#include "model/files/FileAside.h"
+#include "model/files/SafeFile.h"
 
 #include "sending/sendlog/SendLogCheck.h"
 #include "sending/sendlog/SendLogFailure.h"

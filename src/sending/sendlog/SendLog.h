@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/FileResult.h"
+#include "model/files/FileResult.h"
 #include "sending/sendlog/SendRecord.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "sending/sendlog/SendLogRecorder.h"
 
-#include "model/Settings.h"
+#include "model/settings/Settings.h"
 #include "sending/sendlog/SendStatus.h"
 
 #include <algorithm>

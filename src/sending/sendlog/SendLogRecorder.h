@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/Frame.h"
-#include "model/FileResult.h"
+#include "model/files/FileResult.h"
 #include "sending/DailySchedule.h"
 #include "sending/FinishedJob.h"
 #include "sending/SendCommands.h"

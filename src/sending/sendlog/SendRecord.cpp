@@ -1,7 +1,7 @@
 #include "sending/sendlog/SendRecord.h"
 
 #include "board/BoardEncoding.h"
-#include "model/Cp1250.h"
+#include "model/files/Cp1250.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "sending/sendlog/SendStatus.h"
 
-#include "model/SendTime.h"
+#include "model/settings/SendTime.h"
 #include "sending/SendWording.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Settings.h"
+#include "model/settings/Settings.h"
 #include "sending/DailySchedule.h"
 #include "sending/sendlog/SendRecord.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/DutyHours.h"
-#include "model/DutyList.h"
-#include "model/PharmacyTelephones.h"
+#include "model/settings/DutyHours.h"
+#include "model/duties/DutyList.h"
+#include "model/pharmacies/PharmacyTelephones.h"
 #include "model/schedule/DutyNotice.h"
 #include "model/schedule/ScheduleLayout.h"
 

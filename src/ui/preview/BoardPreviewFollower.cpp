@@ -1,8 +1,8 @@
 #include "ui/preview/BoardPreviewFollower.h"
 
-#include "model/SettingsStore.h"
+#include "model/settings/SettingsStore.h"
 #include "sending/BoardPreview.h"
-#include "ui/DutyEditor.h"
+#include "ui/duties/DutyEditor.h"
 #include "ui/preview/BoardPreviewWindow.h"
 
 #include <QAction>

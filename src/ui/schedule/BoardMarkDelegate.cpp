@@ -1,6 +1,6 @@
 #include "ui/schedule/BoardMarkDelegate.h"
 
-#include "ui/UpperCaseEdit.h"
+#include "ui/controls/UpperCaseEdit.h"
 
 #include <QApplication>
 #include <QPainter>

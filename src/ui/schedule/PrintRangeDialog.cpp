@@ -1,7 +1,7 @@
 #include "ui/schedule/PrintRangeDialog.h"
 
-#include "ui/DateField.h"
-#include "ui/ErrorBox.h"
+#include "ui/controls/DateField.h"
+#include "ui/controls/ErrorBox.h"
 #include "ui_PrintRangeDialog.h"
 
 PrintRangeDialog::PrintRangeDialog(QWidget *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ModalDialog.h"
+#include "ui/controls/ModalDialog.h"
 
 #include "model/schedule/PrintedSchedule.h"
 

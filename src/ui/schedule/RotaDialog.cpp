@@ -1,8 +1,8 @@
 #include "ui/schedule/RotaDialog.h"
 
-#include "model/Cp1250.h"
-#include "ui/DateField.h"
-#include "ui/ErrorBox.h"
+#include "model/files/Cp1250.h"
+#include "ui/controls/DateField.h"
+#include "ui/controls/ErrorBox.h"
 #include "ui_RotaDialog.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "ui/schedule/SchedulePreviewModel.h"
 
 #include "board/BoardCharacters.h"
-#include "model/Cp1250.h"
-#include "model/DutyList.h"
+#include "model/files/Cp1250.h"
+#include "model/duties/DutyList.h"
 #include "model/schedule/ScheduleDate.h"
-#include "ui/UpperCaseEdit.h"
+#include "ui/controls/UpperCaseEdit.h"
 
 #include <QBrush>
 #include <QColor>

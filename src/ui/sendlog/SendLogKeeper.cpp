@@ -1,6 +1,6 @@
 #include "ui/sendlog/SendLogKeeper.h"
 
-#include "model/SettingsStore.h"
+#include "model/settings/SettingsStore.h"
 #include "sending/Clock.h"
 #include "sending/DailySend.h"
 #include "sending/ProgramTimer.h"

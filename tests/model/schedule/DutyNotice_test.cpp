@@ -1,6 +1,6 @@
 #include "model/schedule/DutyNotice.h"
 
-#include "model/PharmacyTelephones.h"
+#include "model/pharmacies/PharmacyTelephones.h"
 
 #include "support/FixtureDuty.h"
 

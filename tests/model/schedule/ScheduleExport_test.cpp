@@ -1,6 +1,6 @@
 #include "model/schedule/ScheduleExport.h"
 
-#include "model/PharmacyTelephones.h"
+#include "model/pharmacies/PharmacyTelephones.h"
 #include "model/schedule/ScheduleImport.h"
 #include "model/schedule/SchedulePreview.h"
 #include "support/FixtureDir.h"

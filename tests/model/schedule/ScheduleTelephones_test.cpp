@@ -1,6 +1,6 @@
 // The "telefon" column of schedule files: what the export writes in it, and
 // what the import reads from it into the numbers of the list's pharmacies.
-#include "model/PharmacyTelephones.h"
+#include "model/pharmacies/PharmacyTelephones.h"
 #include "model/schedule/ScheduleExport.h"
 #include "model/schedule/ScheduleImport.h"
 #include "support/FixtureDuty.h"

@@ -2,7 +2,7 @@
 // when the log cannot be used.
 #include "sending/sendlog/SendLogRecorder.h"
 
-#include "model/Settings.h"
+#include "model/settings/Settings.h"
 #include "support/FixtureDir.h"
 #include "support/SendLogRows.h"
 

@@ -1,6 +1,6 @@
 #include "common/GuiTest.h"
 
-#include "ui/ErrorBox.h"
+#include "ui/controls/ErrorBox.h"
 
 #include <QAbstractButton>
 #include <QAction>

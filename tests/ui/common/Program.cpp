@@ -1,8 +1,8 @@
 #include "common/Program.h"
 
 #include "common/GuiTest.h"
-#include "model/DutyRecord.h"
-#include "model/IniFile.h"
+#include "model/duties/DutyRecord.h"
+#include "model/settings/IniFile.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
 

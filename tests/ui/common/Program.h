@@ -6,7 +6,7 @@
 
 #include "../support/FixtureDir.h"
 #include "../support/ManualClock.h"
-#include "model/DutyRecord.h"
+#include "model/duties/DutyRecord.h"
 
 #include <QByteArray>
 #include <QDateTime>

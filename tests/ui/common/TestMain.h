@@ -1,10 +1,10 @@
 #pragma once
 
 // QTEST_MAIN for this program's window tests: the same start as Qt's, and the
-// same end as the program's own main() (see ui/ProcessEnd.h) once the tests
+// same end as the program's own main() (see ui/process/ProcessEnd.h) once the tests
 // and their QApplication are gone.
 
-#include "ui/ProcessEnd.h"
+#include "ui/process/ProcessEnd.h"
 
 #include <QtTest>
 

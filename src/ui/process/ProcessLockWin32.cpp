@@ -1,0 +1,43 @@
+// The process lock on Windows: the file held open for writing with a share
+// mode that lets others only read it. The system closes the handle when the
+// process ends, however it ends.
+#include "ui/process/ProcessLock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <string>
+
+#include <windows.h>
+
+ProcessLock::State ProcessLock::tryLock()
+{
+    if (m_held)
+        return State::Held;
+    const std::wstring name = QDir::toNativeSeparators(m_path).toStdWString();
+    HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_SHARING_VIOLATION ? State::HeldElsewhere : State::Failed;
+    m_handle = handle;
+    m_held = true;
+    // The file was opened at its start: cut it there and write the id.
+    const QByteArray line = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    DWORD written = 0;
+    if (::SetEndOfFile(handle))
+        ::WriteFile(handle, line.constData(), DWORD(line.size()), &written, nullptr);
+    return State::Held;
+}
+
+void ProcessLock::release()
+{
+    if (!m_held)
+        return;
+    ::CloseHandle(static_cast<HANDLE>(m_handle));
+    m_handle = nullptr;
+    m_held = false;
+    // Fails, harmlessly, when another copy has opened the file since: it
+    // does not let anyone delete it.
+    const std::wstring name = QDir::toNativeSeparators(m_path).toStdWString();
+    ::DeleteFileW(name.c_str());
+}
