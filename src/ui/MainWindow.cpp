@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "ui/controls/ScreenFit.h"
 #include "sending/Clock.h"
 #include "ui/sending/AutoSend.h"
 #include "ui/sending/BoardSender.h"
@@ -40,6 +41,7 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
     , m_settings(files.settingsFile)
     , m_lists(files.listFolder)
     , m_context{clock, m_settings, m_lists, this, m_dialogs}
+    , m_programFolder(files.programFolder)
 {
     setFont(windowFont());
 
@@ -58,6 +60,7 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
+        keepOnScreen(this);
     }
 
     qApp->installEventFilter(this);
@@ -101,7 +104,7 @@ void MainWindow::makeParts()
 
     m_boardSender = new BoardSender(
         m_context,
-        {ui->sendDutyButton, ui->sendTextButton, ui->blankBoardButton, ui->ownDutyTextAction},
+        {ui->sendDutyButton, ui->sendTextButton, ui->blankBoardButton, ui->ownDutyTextAction, statusBar()},
         *m_dutyEditor);
     showFailuresOf(m_boardSender);
 
@@ -146,6 +149,7 @@ void MainWindow::makeParts()
     menu.showHintsAction = ui->showHintsAction;
     menu.loginAutostartAction = ui->loginAutostartAction;
     menu.aboutAction = ui->aboutAction;
+    menu.userGuideAction = ui->userGuideAction;
     menu.hintControls = {ui->emblem,          ui->sendTimeEdit,        ui->pharmacyList,
                 ui->dutyList,        ui->dutyPharmaciesLabel, ui->dutyListLabel,
                 ui->startDateLabel,  ui->pharmacyListLabel,   ui->addDutyButton,
@@ -158,7 +162,7 @@ void MainWindow::makeParts()
     menu.pharmacyList = ui->pharmacyList;
     menu.hintsOffAtStart = {ui->dutyList, ui->dutyPharmaciesLabel, ui->dutyListLabel,
                             ui->startDateLabel, ui->pharmacyListLabel};
-    m_settingsMenu = new SettingsMenu(m_context, menu, *m_dutyEditor);
+    m_settingsMenu = new SettingsMenu(m_context, menu, *m_dutyEditor, m_programFolder);
     showFailuresOf(m_settingsMenu);
 
     ScheduleCommands::Controls schedule;

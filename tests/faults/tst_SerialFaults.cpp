@@ -20,6 +20,7 @@
 #include "ui/duties/SlotEdit.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -172,15 +173,21 @@ void TestSerialFaults::lostFramesAreReportedAndTheNextJobSucceeds()
     if (board.pty->isValid())
         arrived += board.pty->read();
     const QList<int> sent = frameNumbers(arrived);
-    // Every frame either arrived whole or brought an error box.
-    QCOMPARE(sent.size() + errors.size(), kFrames);
     QVERIFY2(sent.size() <= f.breakAfter + 1, qPrintable(QString::number(sent.size())));
-    QVERIFY(errors.size() >= kFrames - f.breakAfter - 1);
-    for (const QString &error : errors) {
-        if (f.error.isEmpty())
-            QVERIFY2(error.contains(QLatin1String("(error code: ")), qPrintable(error));
-        else
-            QCOMPARE(error, f.error + QStringLiteral(".\n") + f.advice.arg(board.link));
+    // One box for the job, however many frames it lost.
+    QCOMPARE(errors.size(), 1);
+    const QString &error = errors.front();
+    static const QRegularExpression counted(QStringLiteral("^Nie wysłano na tablicę (\\d+) z 4 linii dyżuru\\.\n"));
+    const QRegularExpressionMatch lost = counted.match(error);
+    QVERIFY2(lost.hasMatch(), qPrintable(error));
+    // Every frame either arrived whole or is counted as lost.
+    QCOMPARE(sent.size() + lost.captured(1).toInt(), kFrames);
+    if (f.error.isEmpty()) {
+        QVERIFY2(error.contains(QLatin1String("\nKomunikat systemu: ")), qPrintable(error));
+        QVERIFY2(error.contains(QLatin1String("(error code: ")), qPrintable(error));
+    } else {
+        QCOMPARE(error, lost.captured(0) + f.advice.arg(board.link) + QStringLiteral("\nKomunikat systemu: ")
+                            + f.error + u'.');
     }
     QVERIFY(window.isVisible());
 

@@ -4,6 +4,7 @@
 #include "model/settings/SendTime.h"
 #include "model/settings/SettingsStore.h"
 #include "sending/DailySend.h"
+#include "sending/FailedSend.h"
 #include "sending/SendWording.h"
 #include "sending/Simulation.h"
 #include "sending/Transmission.h"
@@ -87,19 +88,25 @@ void AutoSend::checkDailySend()
     if (!job)
         return;
 
+    // Both passes' failures, told in one box when the day's first try fails.
+    std::vector<SendPass> passes(2);
     int failedFrames = 0;
     QString failure;
     {
         QObject counter;
+        std::size_t pass = 0;
         connect(&m_sender.transmission(), &Transmission::frameFailed, &counter,
                 [&](const QString &message, const QString &advice) {
                     if (failedFrames++ == 0)
                         failure = failureInShort(message, advice);
+                    passes[pass].failures.append({message, advice});
                 });
         const JobOrigin origin{false, job->retry};
         const bool prepared = m_sender.runJob(job->lines, SendKind::Automatic, false, job->ownDuty, origin,
                                               QStringLiteral("Inicjalizacja"),
                                               QStringLiteral("Trwa przygotowanie do wysyłania"));
+        passes[0].frames = m_sender.transmission().job().lineCount;
+        pass = 1;
         // Ended in the middle of a pass (the system ends the program): not
         // every frame went out.
         const bool sent = prepared && !m_sender.isRunning()
@@ -107,6 +114,7 @@ void AutoSend::checkDailySend()
                                              QStringLiteral("Wysyłanie"),
                                              QStringLiteral("Proszę czekać trwa wysyłanie"))
                           && !m_sender.isRunning();
+        passes[1].frames = m_sender.transmission().job().lineCount;
         if (!sent && failedFrames == 0) {
             failedFrames = 1;
             failure = QStringLiteral("wysyłanie przerwane");
@@ -114,6 +122,12 @@ void AutoSend::checkDailySend()
     }
     if (failedFrames > 0) {
         m_dailySend->markFailed(failure);
+        // The first try of the day is told in a box; its retries only in
+        // the status bar.
+        const QString text = failedSendText(SendKind::Automatic, passes,
+                                            m_dailySend->news().retryAt.value_or(QDateTime()));
+        if (job->retry == 0 && !text.isEmpty())
+            emit failed(text);
         return;
     }
 

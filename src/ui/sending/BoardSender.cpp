@@ -14,10 +14,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QScopedValueRollback>
+#include <QStatusBar>
+
+namespace {
+
+// How long the status bar says why "Wyświetl dyżur" sent nothing.
+constexpr int kNothingToSendMessageMs = 30000;
+
+} // namespace
 
 BoardSender::BoardSender(const WindowContext &context, const Controls &controls, DutyEditor &editor)
     : WindowPart(context)
+    , m_controls(controls)
     , m_editor(editor)
     , m_port(std::make_unique<SerialBoardPort>())
 {
@@ -30,12 +38,7 @@ BoardSender::BoardSender(const WindowContext &context, const Controls &controls,
         },
         this);
     connect(m_transmission, &Transmission::frameFailed, this,
-            [this](const QString &message, const QString &advice) {
-                const QString text = advice.isEmpty() ? message : message + u'\n' + advice;
-                m_failures.append(text);
-                if (m_origin.retry == 0)
-                    emit failed(text);
-            });
+            [this](const QString &message, const QString &advice) { m_failures.append({message, advice}); });
 
     connect(controls.sendDutyButton, &QAbstractButton::clicked, this, [this] { sendShownDuty(); });
     connect(controls.sendTextButton, &QAbstractButton::clicked, this, [this] { sendFreeText(); });
@@ -80,7 +83,6 @@ bool BoardSender::runJob(const JobLines &lines, SendKind kind, bool dataHeader, 
     ended.dataHeader = dataHeader;
     ended.origin = origin;
     ended.startedAt = context().clock.now();
-    const QScopedValueRollback running(m_origin, origin);
     m_failures.clear();
     if (!context().dialogs.sendProgress->runJob(sender, FramePaceMs(kind, boardKind), caption, label))
         return false;
@@ -89,21 +91,34 @@ bool BoardSender::runJob(const JobLines &lines, SendKind kind, bool dataHeader, 
     ended.frames = job.lineCount;
     ended.lines = job.lines;
     ended.boardKind = context().settings.settings().BoardKind;
-    ended.failures = std::exchange(m_failures, {});
+    const QList<FrameFailure> failures = std::exchange(m_failures, {});
+    // The log keeps each frame's failure, its advice under it.
+    for (const FrameFailure &failure : failures)
+        ended.failures.append(failure.advice.isEmpty() ? failure.message
+                                                       : failure.message + u'\n' + failure.advice);
     // The system ended the program in the middle of the job: the frame on
     // the line and those after it count as not sent.
     if (sender.isRunning())
         ended.framesNotSent = sender.framesNotReported();
     emit jobEnded(ended);
+    if (kind != SendKind::Automatic && !failures.isEmpty())
+        emit failed(failedSendText(kind, {SendPass{ended.frames, failures}}));
     return true;
 }
 
 void BoardSender::sendShownDuty(bool simulated)
 {
     m_editor.setChangedDutyMark(false);
-    runJob(DutyJob(m_editor.slotTexts(), m_editor.slotStates()), SendKind::Duty, true,
-           m_editor.ownDutyShown(), JobOrigin{simulated, 0}, QStringLiteral("Wysyłanie"),
-           QStringLiteral("Proszę czekać trwa wysyłanie"));
+    const LineTexts texts = m_editor.slotTexts();
+    const SlotStates states = m_editor.slotStates();
+    const bool ran = runJob(DutyJob(texts, states), SendKind::Duty, true, m_editor.ownDutyShown(),
+                            JobOrigin{simulated, 0}, QStringLiteral("Wysyłanie"),
+                            QStringLiteral("Proszę czekać trwa wysyłanie"));
+    // The empty job ran as any other (the log keeps it); the user hears why
+    // the board did not change.
+    const QString nothing = nothingToSendText(texts, states);
+    if (ran && !simulated && !nothing.isEmpty() && m_controls.statusBar)
+        m_controls.statusBar->showMessage(nothing, kNothingToSendMessageMs);
 }
 
 void BoardSender::sendFreeText()

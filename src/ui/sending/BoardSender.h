@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sending/FailedSend.h"
 #include "sending/FinishedJob.h"
 #include "ui/WindowPart.h"
 
@@ -9,6 +10,7 @@ class BoardPort;
 class DutyEditor;
 class QAbstractButton;
 class QAction;
+class QStatusBar;
 class Transmission;
 
 // The board line: the port (BoardPort) and the one transmission that sends
@@ -18,9 +20,12 @@ class Transmission;
 // and ownDutyTextAction "Własny dyżur" (the own-duty text, edited in the same
 // dialog as free text).
 //
-// A frame that fails is shown in the window's error box (failed), except
-// during a daily send's retry, whose failures the status bar tells. After
-// each job `jobEnded` says what was sent and what failed.
+// A job that lost frames is told once, when it has ended, in the window's
+// error box (failed): how many of its lines did not go out and the advice
+// (failedSendText). The daily send's jobs are not: AutoSend tells both of its
+// passes in one box, and its retries in the status bar. After each job
+// `jobEnded` says what was sent and what failed. "Wyświetl dyżur" with
+// nothing to send says why in statusBar.
 class BoardSender : public WindowPart
 {
     Q_OBJECT
@@ -32,6 +37,7 @@ public:
         QAbstractButton *sendTextButton = nullptr;
         QAbstractButton *blankBoardButton = nullptr;
         QAction *ownDutyTextAction = nullptr;
+        QStatusBar *statusBar = nullptr;
     };
 
     // `editor` gives the duty in the slots and must outlive the sender.
@@ -63,10 +69,10 @@ signals:
     void jobEnded(const FinishedJob &job);
 
 private:
+    Controls m_controls;
     DutyEditor &m_editor;
     std::unique_ptr<BoardPort> m_port;
     Transmission *m_transmission = nullptr;
-    // The job running: where it came from, and its failures so far.
-    JobOrigin m_origin;
-    QStringList m_failures;
+    // The failures of the job running so far.
+    QList<FrameFailure> m_failures;
 };

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <memory>
 
 namespace {
@@ -614,7 +616,7 @@ void TestAutoSend::unwritableSettingsFileStillCountsTheSend()
 }
 
 // The board's adapter is out at 07:00 and back at 07:12: the first try shows
-// its error boxes, the tries at 07:05 and 07:10 none; the status bar says why
+// one error box, the tries at 07:05 and 07:10 none; the status bar says why
 // and when the next try is; the 07:15 try puts exactly one whole send on the
 // line, and only then is the day recorded. The log window names the retries
 // and its "tylko błędy" lists the failed tries.
@@ -629,9 +631,18 @@ void TestAutoSend::missingPortIsTriedAgainUntilTheDutyGoesOut()
 
     tickUntil(at("2024-02-15 07:00:00"));
     QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 4));
+    // One box for the day's first try, counting both passes' lines, the
+    // advice once, the next try, and the system's text last.
     const QStringList errors = GuiTest::closeErrorBoxes();
-    QCOMPARE(errors.size(), 8); // every frame of both passes, once
-    QVERIFY2(errors.first().contains(QStringLiteral("Nie ma portu ") + device), qPrintable(errors.first()));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first(),
+             QStringLiteral("Codzienna wysyłka dyżuru nie powiodła się: nie wysłano na tablicę 4 z 4 linii "
+                            "przygotowania tablicy i 4 z 4 linii dyżuru.\n"
+                            "Nie ma portu %1. Sprawdź kabel lub przejściówkę USB i ustawienie portu.\n"
+                            "Program spróbuje ponownie o 07:05.\n"
+                            "Komunikat systemu: Unable to open com port (error code: %2).")
+                 .arg(device)
+                 .arg(ENOENT));
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
     QCOMPARE(status(), QStringLiteral("Dzisiejszy dyżur nie dotarł do tablicy: nie ma portu %1. "
                                       "Kolejna próba o 07:05.").arg(device));
@@ -726,7 +737,15 @@ void TestAutoSend::failedSendIsMadeAtTheNextStart()
     start(at("2024-02-15 06:59:45"), ini, {today}, QStringLiteral("ttyTABLICA"));
     tickUntil(at("2024-02-15 07:00:00"));
     QCOMPARE(m_log->passes, autoSendsAt({"2024-02-15 07:00:00"}, 4));
-    QCOMPARE(GuiTest::closeErrorBoxes().size(), 8);
+    // Both passes in one box, with the next try.
+    const QStringList boxes = GuiTest::closeErrorBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral(
+                 "Codzienna wysyłka dyżuru nie powiodła się: nie wysłano na tablicę 4 z 4 linii "
+                 "przygotowania tablicy i 4 z 4 linii dyżuru.\nNie ma portu ")),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QStringLiteral("\nProgram spróbuje ponownie o 07:05.\nKomunikat systemu: ")),
+             qPrintable(boxes[0]));
     QCOMPARE(m_program->iniValue("dyzur", "ostatni"), QStringLiteral("2024-02-14"));
 
     QVERIFY(QFile::link(m_pty->slavePath(), m_program->path(QStringLiteral("ttyTABLICA"))));

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 using GuiTest::Program;
@@ -131,11 +132,23 @@ void TestManualSend::showDutyWithEveryFirstLineEmptySendsNothing()
     MainWindow &window = start();
     window.lineSlot(2)->setText(QStringLiteral("ONLY A SECOND LINE"));
     window.dutyEditor().setChangedDutyMark(true);
-    window.boardSender().sendShownDuty();
+    QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
     QVERIFY(!window.dutyEditor().hasChangedDutyMark());
     QTest::qWait(50);
     QCOMPARE(m_pty->read(), QByteArray());
     QCOMPARE(m_pty->slaveOpens(), 0); // the port was never opened
+    // The status bar says why the board did not change.
+    QVERIFY(window.statusBar()->isVisible());
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Nic nie wysłano na tablicę: pierwsze linie aptek są puste, a druga linia "
+                            "idzie na tablicę tylko z pierwszą."));
+
+    window.lineSlot(2)->clear();
+    window.statusBar()->clearMessage();
+    QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
+    QVERIFY2(window.statusBar()->currentMessage().startsWith(
+                 QStringLiteral("Nic nie wysłano na tablicę: w polach dyżuru nie ma żadnej apteki.")),
+             qPrintable(window.statusBar()->currentMessage()));
 }
 
 void TestManualSend::showDutySendsOnlyThePairsTheLayoutOffers()

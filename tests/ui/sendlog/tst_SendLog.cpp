@@ -200,9 +200,9 @@ void TestSendLog::everyKindOfJobLeavesItsRow()
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
-// Each frame that fails shows its error box, and the row keeps every frame
-// as failed with each box's text, the failure and the Polish advice under it,
-// on one line.
+// The job that lost its frames shows one error box; the row keeps every
+// frame as failed with its own failure and the Polish advice under it, on
+// one line.
 void TestSendLog::framesOnAMissingPortAreRecordedFailed()
 {
     const QString missing = m_pty->slavePath() + QStringLiteral("-no-such-port");
@@ -210,15 +210,17 @@ void TestSendLog::framesOnAMissingPortAreRecordedFailed()
     QVERIFY(GuiTest::click(&window, QStringLiteral("sendDutyButton")));
 
     const QStringList boxes = GuiTest::closeErrorBoxes();
-    QCOMPARE(boxes.size(), 4);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Nie wysłano na tablicę 4 z 4 linii dyżuru.\nNie ma portu ")),
+             qPrintable(boxes[0]));
     const QList<QStringList> logged = rows(QStringLiteral("kind, frames, failed_frames, errors"));
     QCOMPARE(logged.size(), 1);
     QCOMPARE(logged[0].mid(0, 3), (QStringList{"duty", "4", "4"}));
     const QStringList errors = logged[0].at(3).split(u'\n');
     QCOMPARE(errors.size(), 4);
-    for (int n = 0; n < 4; ++n) {
-        QVERIFY2(boxes[n].contains(u'\n'), qPrintable(boxes[n])); // an advice line
-        QCOMPARE(errors[n], QString(boxes[n]).replace(u'\n', u' '));
+    for (const QString &error : errors) {
+        QVERIFY2(error.startsWith(QStringLiteral("Unable to open com port (error code: ")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral(") Nie ma portu ") + missing), qPrintable(error));
     }
     QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: 15.02.2024 12:00 — dyżur, "
                                       "4 z 4 linii nie wysłano"));
