@@ -34,14 +34,29 @@ QByteArray ComposeChangedName(quint8 boardKind, const QByteArray &field1, const 
     return PaddedFirstLine(field1) + field2;
 }
 
+QByteArray ComposeEditedName(quint8 boardKind, const QByteArray &storedName, const QByteArray &field1,
+                             const QByteArray &field2)
+{
+    const NameFields shown = SplitNameForEditing(boardKind, storedName);
+    if (field1 == shown.Field1 && field2 == shown.Field2)
+        return storedName;
+    if (boardKind != 0)
+        return ComposeChangedName(boardKind, field1, field2);
+    // A second line left as shown keeps its stored bytes, trailing spaces
+    // included.
+    const QByteArray second = field2 == shown.Field2 ? storedName.mid(kNameLineLength) : field2;
+    return ComposeChangedName(boardKind, field1, second);
+}
+
 NameFields SplitNameForEditing(quint8 boardKind, const QByteArray &name)
 {
+    const auto shown = [](QByteArray text) {
+        text.chop(TrailingSpaces(text));
+        return text;
+    };
     if (boardKind != 0)
-        return {name, QByteArray()};
-    const QByteArray second = name.size() > kNameLineLength
-        ? name.mid(kNameLineLength, kNameLineLength)
-        : QByteArray(kNameLineLength, ' ');
-    return {name.left(kNameLineLength), second};
+        return {shown(name), QByteArray()};
+    return {shown(name.left(kNameLineLength)), shown(name.mid(kNameLineLength, kNameLineLength))};
 }
 
 BoardLines SplitNameForDrop(quint8 boardKind, const QByteArray &name)

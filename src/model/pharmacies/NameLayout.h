@@ -29,9 +29,18 @@ struct NameFields
 };
 
 // What the modify dialog shows of a stored name: BoardKind 0: the first 20
-// characters exactly as stored, and characters 21-40 (or 20 spaces when the
-// name has no second line); otherwise the whole name and an empty field 2.
+// characters and characters 21-40; otherwise the whole name and an empty
+// field 2. Trailing spaces are not shown (the padding of the first line, a
+// second line of spaces), so that typing at the end of a line has room.
 NameFields SplitNameForEditing(quint8 boardKind, const QByteArray &name);
+
+// The name the modify dialog's fields give for the stored `storedName`: the
+// stored name itself, byte for byte, when both fields are as
+// SplitNameForEditing showed them; otherwise ComposeChangedName, where a
+// second field left as shown keeps the stored second part (with its
+// trailing spaces), so that lista.apt changes only where the user did.
+QByteArray ComposeEditedName(quint8 boardKind, const QByteArray &storedName, const QByteArray &field1,
+                             const QByteArray &field2);
 
 struct BoardLines
 {

@@ -13,6 +13,7 @@
 #include <QTextCharFormat>
 #include <QToolTip>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -134,8 +135,15 @@ void UpperCaseEdit::pasteChecked()
     if (lineEnd >= 0)
         clip.truncate(lineEnd);
     clip.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f]")));
-    if (!clip.isEmpty())
-        typeText(clip);
+    if (clip.isEmpty())
+        return;
+    const int fits = room();
+    if (m_refusesLongPastes && !isReadOnly() && clip.size() > fits) {
+        QApplication::beep();
+        emit pasteTooLong(int(clip.size()), std::max(fits, 0));
+        return;
+    }
+    typeText(clip);
 }
 
 void UpperCaseEdit::keyPressEvent(QKeyEvent *event)

@@ -10,7 +10,8 @@
 // - characters that have no byte in the code page are refused when typed or
 //   pasted (the field beeps and keeps its text);
 // - the typing limit caps what typing and pasting can make of the text; a
-//   paste is cut to fit.
+//   paste is cut to fit, or, with refusesLongPastes, refused whole and told
+//   by pasteTooLong, so that no part of a name is lost unseen.
 // What setText() puts in is not checked, limited or upper-cased: a text
 // longer than the limit that the program puts in stays whole.
 //
@@ -33,7 +34,16 @@ public:
 
     // Characters that typing and pasting may bring the text to; 0 for no limit.
     int typingLimit() const { return m_typingLimit; }
-    void setTypingLimit(int limit) { m_typingLimit = limit < 0 ? 0 : limit; }
+    void setTypingLimit(int limit)
+    {
+        m_typingLimit = limit < 0 ? 0 : limit;
+        emit typingLimitChanged();
+    }
+
+    // A paste longer than the room left is refused whole (pasteTooLong)
+    // instead of cut to fit.
+    bool refusesLongPastes() const { return m_refusesLongPastes; }
+    void setRefusesLongPastes(bool refuses) { m_refusesLongPastes = refuses; }
 
     // The background of a disabled field: the classic "inactive caption
     // text" grey.
@@ -50,6 +60,11 @@ public:
 
     // The underline of a marked character.
     static QColor boardMarkColour() { return QColor(255, 0, 0); }
+
+signals:
+    // A paste of `length` characters was refused: only `room` more fit.
+    void pasteTooLong(int length, int room);
+    void typingLimitChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -77,6 +92,7 @@ private:
     void underlineBoardMarks();
 
     int m_typingLimit = 0;
+    bool m_refusesLongPastes = false;
     QList<qsizetype> m_boardMarks;
     // An input method is composing text; the marks wait for its commit, as
     // setting them would end the composition.

@@ -9,7 +9,8 @@ EditPharmacyDialog::EditPharmacyDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    setFields(ui->firstLineEdit, ui->secondLineEdit, ui->telephoneEdit);
+    setFields({ui->firstLineEdit, ui->secondLineEdit, ui->telephoneEdit, ui->firstLineRoomLabel,
+               ui->secondLineRoomLabel, ui->pasteRefusedLabel});
     answerWith(ui->changeButton, mrOk);
     answerWith(ui->cancelButton, mrCancel);
 }

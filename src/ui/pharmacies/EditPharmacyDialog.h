@@ -10,8 +10,8 @@ class EditPharmacyDialog;
 
 // "Modyfikuj nazwę Apteki": a pharmacy's name for a change, firstLineEdit
 // without a typing limit as designed and secondLineEdit with 20, and its
-// telephone in telephoneEdit (NameDialog.h). "Zmień"
-// answers mrOk but is not a default button, so Enter in a field does nothing;
+// telephone in telephoneEdit (NameDialog.h). "Zmień", the default button as
+// "Dodaj" is in the add dialog, answers mrOk, so Enter in a field confirms;
 // "Anuluj", Escape and the close box answer mrCancel.
 class EditPharmacyDialog : public NameDialog
 {

@@ -126,9 +126,9 @@ void PharmacyCommands::editPharmacy(qint32 index)
 
     // A disabled field 2 still holds the second line put there above, so a
     // change made with one line per pharmacy keeps it.
-    const QByteArray name = ComposeChangedName(settings.BoardKind,
-                                               FieldBytes(dialog->firstLineEdit()),
-                                               FieldBytes(dialog->secondLineEdit()));
+    const QByteArray name = ComposeEditedName(settings.BoardKind, oldName,
+                                              FieldBytes(dialog->firstLineEdit()),
+                                              FieldBytes(dialog->secondLineEdit()));
     if (!pharmacies.removeAt(index))
         return;
     pharmacies.insert(name);

@@ -52,21 +52,67 @@ TEST(ComposeChangedName, PadsTheFirstFieldOnTheTwoLineBoard)
     EXPECT_EQ(ComposeChangedName(1, "APTEKA", "X"), QByteArray("APTEKA"));
 }
 
-TEST(SplitNameForEditing, ShowsBothLinesOrTheWholeName)
+// The modify dialog shows no trailing spaces, so that the first line, padded
+// to 20, leaves room for typing at its end.
+TEST(SplitNameForEditing, ShowsBothLinesOrTheWholeNameWithoutTrailingSpaces)
 {
     const NameFields eleven = SplitNameForEditing(0, "ABCDEFGHIJK" + Spaces(9) + "LMNOPQRSTUV");
-    EXPECT_EQ(eleven.Field1, "ABCDEFGHIJK" + Spaces(9));
+    EXPECT_EQ(eleven.Field1, QByteArray("ABCDEFGHIJK"));
     EXPECT_EQ(eleven.Field2, QByteArray("LMNOPQRSTUV"));
 
     const NameFields oneLine = SplitNameForEditing(0, "APTEKA" + Spaces(14));
-    EXPECT_EQ(oneLine.Field1, "APTEKA" + Spaces(14));
-    EXPECT_EQ(oneLine.Field2, Spaces(20));
+    EXPECT_EQ(oneLine.Field1, QByteArray("APTEKA"));
+    EXPECT_TRUE(oneLine.Field2.isEmpty());
 
-    const QByteArray scrolling(35, 'S');
+    const NameFields spacesAfter = SplitNameForEditing(0, "APTEKA" + Spaces(14) + "RYNEK 1" + Spaces(13));
+    EXPECT_EQ(spacesAfter.Field2, QByteArray("RYNEK 1"));
+
+    const QByteArray scrolling = QByteArray(35, 'S') + "  ";
     const NameFields whole = SplitNameForEditing(1, scrolling);
-    EXPECT_EQ(whole.Field1, scrolling);
+    EXPECT_EQ(whole.Field1, QByteArray(35, 'S'));
     EXPECT_TRUE(whole.Field2.isEmpty());
 }
+
+struct EditedCase {
+    const char *what;
+    quint8 boardKind;
+    QByteArray stored;
+    QByteArray field1;
+    QByteArray field2;
+    QByteArray name;
+};
+
+void PrintTo(const EditedCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class ComposeEdited : public ::testing::TestWithParam<EditedCase> {};
+
+// lista.apt changes only where the user changed the name: the first line is
+// padded to 20 on the two-line board as ever.
+TEST_P(ComposeEdited, KeepsTheStoredNameWhereNothingWasChanged)
+{
+    const EditedCase &c = GetParam();
+    EXPECT_EQ(ComposeEditedName(c.boardKind, c.stored, c.field1, c.field2), c.name) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ComposeEdited, ::testing::Values(
+    EditedCase{"unchanged: the 40 bytes with the second line of spaces", 0, "APTEKA" + Spaces(34), "APTEKA", "",
+               "APTEKA" + Spaces(34)},
+    EditedCase{"unchanged: a name longer than 40 from a hand-edited file", 0, QByteArray(45, 'X'),
+               QByteArray(20, 'X'), QByteArray(20, 'X'), QByteArray(45, 'X')},
+    EditedCase{"typed at the end of the first line", 0, "APTEKA" + Spaces(14) + "RYNEK 1", "APTEKA NOWA",
+               "RYNEK 1", "APTEKA NOWA" + Spaces(9) + "RYNEK 1"},
+    EditedCase{"the second line's stored spaces stay when only the first changed", 0, "APTEKA" + Spaces(34),
+               "APTEKA NOWA", "", "APTEKA NOWA" + Spaces(29)},
+    EditedCase{"a new second line", 0, "APTEKA" + Spaces(14), "APTEKA", "UL. DLUGA 5",
+               "APTEKA" + Spaces(14) + "UL. DLUGA 5"},
+    EditedCase{"the second line emptied", 0, "APTEKA" + Spaces(14) + "UL. DLUGA 5", "APTEKA", "",
+               "APTEKA" + Spaces(14)},
+    EditedCase{"scrolling board, unchanged with a trailing space", 1, "APTEKA NA ROGU ", "APTEKA NA ROGU", "",
+               "APTEKA NA ROGU "},
+    EditedCase{"scrolling board, changed", 1, "APTEKA NA ROGU ", "APTEKA NA ROGU 2", "", "APTEKA NA ROGU 2"}));
 
 struct DropCase {
     const char *what;

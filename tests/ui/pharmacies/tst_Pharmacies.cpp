@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,9 @@ private slots:
     void deleteAsksAndSelectsTheLast_data();
     void deleteAsksAndSelectsTheLast();
     void hintFollowsThePointer();
+    void typingAtTheEndOfAPaddedLineAndEnterConfirm();
+    void roomIsShownAndALongPasteIsRefused_data();
+    void roomIsShownAndALongPasteIsRefused();
 
 private:
     MainWindow &start(const QByteArray &settings, const QList<QByteArray> &names);
@@ -294,19 +298,24 @@ void TestPharmacies::modifyShowsAndComposesTheName_data()
     QTest::addColumn<QString>("retyped1"); // null: confirmed as shown
     QTest::addColumn<QByteArray>("name");
 
+    // Trailing spaces are not shown, so that the first line has room at its
+    // end; a name confirmed as shown stays byte for byte as stored.
     const QByteArray elevenEleven = "ABCDEFGHIJK" + Spaces(9) + "LMNOPQRSTUV";
     QTest::newRow("two-line board, 11 + 11, unchanged")
-        << 0 << 2 << elevenEleven << "ABCDEFGHIJK" + QString(9, ' ') << "LMNOPQRSTUV" << true
+        << 0 << 2 << elevenEleven << "ABCDEFGHIJK" << "LMNOPQRSTUV" << true
         << 20 << QString() << elevenEleven;
-    QTest::newRow("two-line board, 20 characters gain 20 spaces")
-        << 0 << 2 << "APTEKA" + Spaces(14) << "APTEKA" + QString(14, ' ') << QString(20, ' ')
-        << true << 20 << QString() << "APTEKA" + Spaces(34);
+    QTest::newRow("two-line board, 20 characters stay 20")
+        << 0 << 2 << "APTEKA" + Spaces(14) << "APTEKA" << "" << true << 20 << QString()
+        << "APTEKA" + Spaces(14);
+    QTest::newRow("two-line board, 40 characters with a blank second line stay 40")
+        << 0 << 2 << "APTEKA" + Spaces(34) << "APTEKA" << "" << true << 20 << QString()
+        << "APTEKA" + Spaces(34);
     QTest::newRow("two-line board, one line: the hidden second line survives")
-        << 0 << 1 << elevenEleven << "ABCDEFGHIJK" + QString(9, ' ') << "LMNOPQRSTUV" << false
+        << 0 << 1 << elevenEleven << "ABCDEFGHIJK" << "LMNOPQRSTUV" << false
         << 20 << "NOWA" << "NOWA" + Spaces(16) + "LMNOPQRSTUV";
     QTest::newRow("two-line board, Polish letters kept")
         << 0 << 2 << QByteArray("APTEKA POD OR\xA3" "EM    \xA3\xD3" "D\x8F")
-        << QStringLiteral("APTEKA POD ORŁEM    ") << QStringLiteral("ŁÓDŹ") << true << 20
+        << QStringLiteral("APTEKA POD ORŁEM") << QStringLiteral("ŁÓDŹ") << true << 20
         << QString() << QByteArray("APTEKA POD OR\xA3" "EM    \xA3\xD3" "D\x8F");
     QTest::newRow("scrolling board, 35 characters in field 1")
         << 1 << 2 << QByteArray("APTEKA CENTRALNA PRZY RYNKU 5 LOKAL")
@@ -585,6 +594,109 @@ void TestPharmacies::hintFollowsThePointer()
     Hint::setText(pharmacies, QStringLiteral("x"));
     QTest::mouseMove(pharmacies->viewport(), below);
     QCOMPARE(hint(), howTo);
+}
+
+// "Modyfikuj" on a first line padded to 20: the cursor at its end has room
+// for more, and Enter confirms as it does in "Dodaj".
+void TestPharmacies::typingAtTheEndOfAPaddedLineAndEnterConfirm()
+{
+    MainWindow &window = start(IniText(0, 2), {"APTEKA" + Spaces(14) + "RYNEK 1"});
+    list()->setItemIndex(0);
+
+    int result = -1;
+    GuiTest::answerNextModal([&](QWidget *modal) {
+        UpperCaseEdit *first = static_cast<EditPharmacyDialog *>(modal)->firstLineEdit();
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_End);
+        GuiTest::typeText(first, QStringLiteral(" nowa"));
+        QTest::keyClick(first, Qt::Key_Return);
+        result = static_cast<QDialog *>(modal)->result();
+    });
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("editPharmacyAction")));
+
+    QCOMPARE(result, int(mrOk));
+    QVERIFY(!window.dialogs().editPharmacy->isVisible());
+    QCOMPARE(Names(window.pharmacyList()), QList<QByteArray>{"APTEKA NOWA" + Spaces(9) + "RYNEK 1"});
+}
+
+void TestPharmacies::roomIsShownAndALongPasteIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("boardKind");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("left");    // the first line's room label after the paste
+    QTest::addColumn<QString>("refused"); // empty: the paste went in
+
+    const QString tooLong = QStringLiteral("APTEKA DBAM O ZDROWIE"); // 21: a house number would be lost
+    const QString refused21 = QStringLiteral("Nie wklejono tekstu: ma 21 znaków, a w polu zmieści się jeszcze 20.");
+    QTest::newRow("Dodaj, 21 characters into 20") << "addPharmacyAction" << 0 << tooLong
+                                                   << "Pozostało znaków: 20" << refused21;
+    QTest::newRow("Modyfikuj, 21 characters into 20") << "editPharmacyAction" << 0 << tooLong
+                                                       << "Pozostało znaków: 20" << refused21;
+    QTest::newRow("Dodaj, 20 characters fit") << "addPharmacyAction" << 0 << QStringLiteral("APTEKA DBAM O ZDROWI")
+                                              << "Pozostało znaków: 0" << "";
+    QTest::newRow("Dodaj, scrolling board: 21 of 40") << "addPharmacyAction" << 1 << tooLong
+                                                      << "Pozostało znaków: 19" << "";
+}
+
+// The room label beside each field says how many characters may still be
+// typed, readably; a paste longer than that goes in whole or not at all, and
+// the dialog says why.
+void TestPharmacies::roomIsShownAndALongPasteIsRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(int, boardKind);
+    QFETCH(QString, pasted);
+    QFETCH(QString, left);
+    QFETCH(QString, refused);
+
+    MainWindow &window = start(IniText(boardKind, 2), {"APTEKA" + Spaces(14)});
+    list()->setItemIndex(0);
+    QGuiApplication::clipboard()->setText(pasted);
+
+    QString before;
+    QString after;
+    QString message;
+    QString field;
+    GuiTest::answerNextModal([&](QWidget *modal) {
+        auto *dialog = static_cast<NameDialog *>(modal);
+        UpperCaseEdit *first = dialog->firstLineEdit();
+        first->clear();
+        auto *room = modal->findChild<QLabel *>(QStringLiteral("firstLineRoomLabel"));
+        auto *notice = modal->findChild<QLabel *>(QStringLiteral("pasteRefusedLabel"));
+        QVERIFY(room && notice);
+        before = room->text();
+        first->setFocus();
+        QTest::keySequence(first, QKeySequence::Paste);
+        after = room->text();
+        field = first->text();
+        message = notice->text();
+        // What a person sees: both labels shown inside the dialog, their text
+        // whole.
+        for (QLabel *label : {room, notice}) {
+            QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+            QVERIFY(modal->rect().contains(QRect(label->mapTo(modal, QPoint(0, 0)), label->size())));
+        }
+        QVERIFY(room->fontMetrics().horizontalAdvance(room->text()) <= room->width());
+        if (!message.isEmpty()) {
+            const QRect needed = notice->fontMetrics().boundingRect(QRect(0, 0, notice->width(), 1000),
+                                                                    Qt::TextWordWrap, message);
+            QVERIFY2(needed.height() <= notice->height(), qPrintable(message));
+        }
+        // Typing clears the message.
+        GuiTest::typeText(first, QStringLiteral("X"));
+        QVERIFY(notice->text().isEmpty());
+        QVERIFY(GuiTest::click(modal, QStringLiteral("cancelButton")));
+    });
+    QVERIFY(GuiTest::trigger(&window, command));
+
+    QCOMPARE(before, boardKind == 0 ? QStringLiteral("Pozostało znaków: 20") : QStringLiteral("Pozostało znaków: 40"));
+    QCOMPARE(after, left);
+    QCOMPARE(field, refused.isEmpty() ? pasted : QString());
+    if (refused.isEmpty())
+        QVERIFY(message.isEmpty());
+    else
+        QVERIFY2(message.startsWith(refused), qPrintable(message));
 }
 
 ORVANTA_TEST_MAIN(TestPharmacies)
