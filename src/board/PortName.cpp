@@ -12,3 +12,13 @@ QString BoardPortDevice(quint8 portNumber, const QString &portDevice)
     return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
 #endif
 }
+
+QString BoardPortSource(quint8 portNumber, const QString &portDevice)
+{
+    if (!portDevice.isEmpty())
+        return QStringLiteral("ustawione w apteka.ini ([wyswietlacz] urzadzenie); ma pierwszeństwo przed "
+                              "portem COM");
+    if (BoardPortDevice(portNumber, portDevice).isEmpty())
+        return QStringLiteral("nie wybrano portu: tablica nie dostanie żadnej linii");
+    return QStringLiteral("port COM %1 wybrany powyżej").arg(portNumber);
+}

@@ -11,6 +11,7 @@ RadioGroup::RadioGroup(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 2);
     layout->setSpacing(0);
+    connect(m_group, &QButtonGroup::buttonToggled, this, &RadioGroup::itemIndexChanged);
 }
 
 void RadioGroup::setItems(const QStringList &items)

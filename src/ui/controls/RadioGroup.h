@@ -30,6 +30,10 @@ public:
     // The button of item `index`, or null.
     QRadioButton *button(int index) const;
 
+signals:
+    // The chosen item may have changed (by the user or setItemIndex).
+    void itemIndexChanged();
+
 private:
     QStringList m_items;
     QButtonGroup *m_group;

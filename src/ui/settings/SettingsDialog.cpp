@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsDialog.h"
 
+#include "board/PortName.h"
 #include "ui/controls/RadioGroup.h"
 #include "ui_SettingsDialog.h"
 
@@ -60,6 +61,26 @@ SettingsDialog::SettingsDialog(QWidget *parent)
         connect(row.to, &QTimeEdit::timeChanged, this, [this, kind] { showNextDay(kind); });
     }
     setDutyHours({});
+    connect(ui->portGroup, &RadioGroup::itemIndexChanged, this, &SettingsDialog::showPortDevice);
+    showPortDevice();
+}
+
+void SettingsDialog::setPortDevice(const QString &portDevice)
+{
+    m_portDevice = portDevice;
+    showPortDevice();
+}
+
+void SettingsDialog::showPortDevice()
+{
+    const quint8 port = quint8(ui->portGroup->itemIndex() + 1);
+    const QString device = BoardPortDevice(port, m_portDevice);
+    ui->portDeviceEdit->setText(device);
+    ui->portDeviceEdit->setCursorPosition(0);
+    ui->portDeviceEdit->setToolTip(device);
+    ui->portSourceLabel->setText(BoardPortSource(port, m_portDevice));
+    // The port chosen plays no part while the device key names the port.
+    ui->portGroup->setEnabled(m_portDevice.isEmpty());
 }
 
 SettingsDialog::HoursRow SettingsDialog::hoursRow(DayKind kind) const

@@ -19,6 +19,11 @@ class SettingsDialog;
 // (the default button) answers mrOk; "Anuluj", Escape and the close box
 // mrCancel.
 //
+// Under the groups, portDeviceEdit shows the device the board's frames go
+// to, and portSourceLabel where it comes from: "urzadzenie" of apteka.ini,
+// which wins over the port (portGroup is then greyed), or the port chosen,
+// followed as it changes (board/PortName.h).
+//
 // Below them, dutyHoursGroup "Godziny dyżuru" (section [godziny] of
 // apteka.ini, DutyHours.h): one row for each kind of day, "poniedziałek–
 // piątek" (weekday...), "sobota" (saturday...) and "niedziela i święta"
@@ -39,6 +44,10 @@ public:
     RadioGroup *sendAtHourGroup() const;
     RadioGroup *exactDateOnlyGroup() const;
 
+    // The device key of apteka.ini ([wyswietlacz] urzadzenie, empty when not
+    // set); set before each showing, after portGroup.
+    void setPortDevice(const QString &portDevice);
+
     // The three rows as the user left them: a row ticked "brak" is the range
     // that is not set.
     DutyHours dutyHours() const;
@@ -51,6 +60,9 @@ private:
     struct HoursRow;
     HoursRow hoursRow(DayKind kind) const;
     void showNextDay(DayKind kind);
+    // The device of the port now chosen, and where it comes from.
+    void showPortDevice();
 
     std::unique_ptr<Ui::SettingsDialog> ui;
+    QString m_portDevice;
 };
