@@ -97,7 +97,19 @@ void DutyEditor::clearDuty()
 {
     for (SlotEdit *slot : lineSlots())
         slot->clear();
+    m_controls.dutyList->setItemIndex(-1);
     setOwnDuty(0, true);
+}
+
+bool DutyEditor::showsDuty(const DutyRecord &record) const
+{
+    if (record.OwnDuty != m_ownDutyShown)
+        return false;
+    const LineTexts texts = slotTexts();
+    for (int k = 1; k <= 16; ++k)
+        if (texts[k - 1] != record.line(k))
+            return false;
+    return true;
 }
 
 void DutyEditor::forgetOwnDuty()
@@ -116,7 +128,6 @@ void DutyEditor::insertOwnDuty()
 
 void DutyEditor::layOutSlots(int count)
 {
-    clearDuty();
     for (int k = 1; k <= 16; ++k)
         lineSlot(k)->setEnabled(k <= count);
     emit changed();

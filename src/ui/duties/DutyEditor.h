@@ -7,6 +7,7 @@
 
 class ListBox;
 class MaskEdit;
+struct DutyRecord;
 class PictureButton;
 class QAbstractButton;
 class QAction;
@@ -59,14 +60,21 @@ public:
     // own-duty flag; ownDutyButton is enabled for a duty that is not the own
     // duty while the simulation is off.
     void showSelectedDuty();
-    // "Wyczyść dyżur": empties the slots; the duty is not the own duty.
+    // "Wyczyść dyżur": empties the slots and takes the selection off the
+    // duty list, so that no duty is selected that the slots do not show; the
+    // duty is not the own duty.
     void clearDuty();
+    // The slots hold `record` as showing it put it there: its sixteen lines
+    // and its own-duty flag, nothing typed over them since.
+    bool showsDuty(const DutyRecord &record) const;
     // "Dyżur własny": the own-duty text into slots 1..4; the duty is the own
     // duty and ownDutyButton is disabled.
     void insertOwnDuty();
     // Start-up: the duty is not the own duty and ownDutyButton is enabled.
     void forgetOwnDuty();
-    // Empties the slots and enables the first `count` of them.
+    // Enables the first `count` slots and disables the others; what the
+    // slots hold stays, so the duty shown stays the one selected (a disabled
+    // slot shows its line greyed, and it is not sent).
     void layOutSlots(int count);
     // A pharmacy dropped on a slot: its first board line goes into that slot,
     // or, with two lines per pharmacy, its two lines into the slot pair the

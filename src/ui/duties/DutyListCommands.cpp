@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -140,8 +141,10 @@ void DutyListCommands::addDutyToList()
     context().lists.setSaved(false);
 }
 
-// Deletes the selected duty after confirmation. The slots and the date field
-// keep showing it; the last duty of the list is selected but not shown.
+// Deletes the selected duty after confirmation. When the slots showed it as
+// it was stored, the duty after it (or, for the last, the one before) is
+// selected and shown, and an empty list leaves both cleared; when the user
+// had typed over it, the slots keep what was typed and nothing is selected.
 void DutyListCommands::deleteSelectedDuty()
 {
     // The item is fixed before the question: the simulation may move the
@@ -155,9 +158,19 @@ void DutyListCommands::deleteSelectedDuty()
                  QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"),
                  duties.key(selected)))
         return;
+    const bool shown = m_editor.showsDuty(duties.record(selected));
     duties.removeAt(selected);
-    m_controls.dutyList->setItemIndex(duties.count() - 1);
     context().lists.setSaved(false);
+    if (!shown) {
+        m_controls.dutyList->setItemIndex(-1);
+        return;
+    }
+    if (duties.count() == 0) {
+        m_editor.clearDuty();
+        return;
+    }
+    m_controls.dutyList->setItemIndex(std::min(selected, duties.count() - 1));
+    m_editor.showSelectedDuty();
 }
 
 void DutyListCommands::showDateResult(const DateResult &result)

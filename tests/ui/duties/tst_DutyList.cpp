@@ -1,6 +1,6 @@
 // The duty list commands and the date field of the main window: storing the
 // slots under the entered date (new, replaced after "Tak", kept after "Nie"),
-// deleting the selected duty, the date normalised on leaving the field, the
+// deleting the selected duty (the next one shown), the date normalised on leaving the field, the
 // six arrow buttons, the refusal of an incomplete date, and the menu keys Ins,
 // Del and Ctrl+D acting from a field.
 #include "../support/FixtureDuty.h"
@@ -78,9 +78,10 @@ private slots:
     void addStoresAllSixteenSlotsWithoutShowingThemAgain();
     void addAskedBeforeReplacing_data();
     void addAskedBeforeReplacing();
-    void deleteSelectsTheLastWithoutShowingIt_data();
-    void deleteSelectsTheLastWithoutShowingIt();
+    void deleteShowsTheNextDutyOrClearsBoth_data();
+    void deleteShowsTheNextDutyOrClearsBoth();
     void delInASlotAsksToDeleteTheDuty();
+    void clearingTakesTheSelectionOff();
     void insWithABlankMonthDigitReportsIt();
 
     void typedDateIsNormalisedOnLeaving_data();
@@ -214,33 +215,58 @@ void TestDutyList::addAskedBeforeReplacing()
     QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("NOWA"));
 }
 
-void TestDutyList::deleteSelectsTheLastWithoutShowingIt_data()
+void TestDutyList::deleteShowsTheNextDutyOrClearsBoth_data()
 {
-    QTest::addColumn<bool>("onlyDuty");
+    QTest::addColumn<int>("selected");     // of 10, 15 and 20 February; -1: the only duty, the 15th
+    QTest::addColumn<QString>("typedOver"); // typed into slot 1 before deleting; empty: none
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("keysAfter");
     QTest::addColumn<int>("selectedAfter");
+    QTest::addColumn<QString>("slotAfter"); // slot 1 afterwards
+    QTest::addColumn<QString>("dateAfter");
 
-    QTest::newRow("Tak") << false << "yesButton" << QStringList{"2024-02-10", "2024-02-20"} << 1;
-    QTest::newRow("Nie") << false << "noButton"
-                         << QStringList{"2024-02-10", "2024-02-15", "2024-02-20"} << 1;
-    QTest::newRow("Tak on the only duty") << true << "yesButton" << QStringList{} << -1;
+    QTest::newRow("Tak: the next duty selected and shown")
+        << 1 << "" << "yesButton" << QStringList{"2024-02-10", "2024-02-20"} << 1 << "OSTATNIA" << "2024-02-20";
+    QTest::newRow("Tak on the last: the one before it selected and shown")
+        << 2 << "" << "yesButton" << QStringList{"2024-02-10", "2024-02-15"} << 1 << "DZISIEJSZA"
+        << "2024-02-15";
+    QTest::newRow("Nie: nothing changes")
+        << 1 << "" << "noButton" << QStringList{"2024-02-10", "2024-02-15", "2024-02-20"} << 1 << "DZISIEJSZA"
+        << "2024-02-15";
+    QTest::newRow("Tak on the only duty: both cleared")
+        << -1 << "" << "yesButton" << QStringList{} << -1 << "" << "2024-02-15";
+    QTest::newRow("Tak after typing over the slots: the typing kept, nothing selected")
+        << 1 << "WPISANA" << "yesButton" << QStringList{"2024-02-10", "2024-02-20"} << -1 << "WPISANA"
+        << "2024-02-15";
 }
 
-void TestDutyList::deleteSelectsTheLastWithoutShowingIt()
+// Changed: after "Usuń z listy" the selection and the slots agree, where the
+// selection used to jump to the last duty while the slots kept the deleted
+// one; what the user typed into the slots is never thrown away.
+void TestDutyList::deleteShowsTheNextDutyOrClearsBoth()
 {
-    QFETCH(bool, onlyDuty);
+    QFETCH(int, selected);
+    QFETCH(QString, typedOver);
     QFETCH(QString, answer);
     QFETCH(QStringList, keysAfter);
     QFETCH(int, selectedAfter);
+    QFETCH(QString, slotAfter);
+    QFETCH(QString, dateAfter);
 
-    std::vector<DutyRecord> duties = {makeDuty(2024, 2, 15, "USUWANA")};
-    if (!onlyDuty) {
+    std::vector<DutyRecord> duties = {makeDuty(2024, 2, 15, "DZISIEJSZA")};
+    if (selected >= 0) {
         duties.insert(duties.begin(), makeDuty(2024, 2, 10, "PIERWSZA"));
         duties.push_back(makeDuty(2024, 2, 20, "OSTATNIA"));
     }
     MainWindow &window = start(duties);
-    QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-15"));
+    QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-15")); // today's duty, shown at start-up
+    if (selected >= 0) {
+        dutyBox()->setItemIndex(selected);
+        window.dutyEditor().showSelectedDuty();
+    }
+    if (!typedOver.isEmpty())
+        window.lineSlot(1)->setText(typedOver);
+    const QString deletedKey = selected == 2 ? QStringLiteral("2024-02-20") : QStringLiteral("2024-02-15");
 
     Asked asked;
     answerConfirmation(asked, answer);
@@ -249,13 +275,40 @@ void TestDutyList::deleteSelectsTheLastWithoutShowingIt()
     QVERIFY(asked.shown);
     QCOMPARE(asked.caption, QStringLiteral("Potwierdź usunięcie dyżuru"));
     QCOMPARE(asked.question, QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
-    QCOMPARE(asked.field, QStringLiteral("2024-02-15"));
+    QCOMPARE(asked.field, deletedKey);
     QCOMPARE(keysOf(window.dutyList()), keysAfter);
     QCOMPARE(dutyBox()->itemIndex(), selectedAfter);
     QCOMPARE(window.isListSaved(), answer != QLatin1String("yesButton"));
-    // The deleted duty stays on show.
-    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("USUWANA"));
-    QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-15"));
+    QCOMPARE(window.lineSlot(1)->text(), slotAfter);
+    QCOMPARE(dateField()->maskedText(), dateAfter);
+    if (selectedAfter >= 0) // what is selected is what the slots hold
+        QVERIFY(window.dutyEditor().showsDuty(window.dutyList().record(selectedAfter)));
+}
+
+// "Wyczyść dyżur" empties the slots for a new duty: no duty stays selected
+// that the slots no longer show, so "Usuń z listy" has nothing to delete.
+void TestDutyList::clearingTakesTheSelectionOff()
+{
+    MainWindow &window = start({makeDuty(2024, 2, 10, "PIERWSZA"), makeDuty(2024, 2, 15, "DZIS")});
+    QCOMPARE(dutyBox()->itemIndex(), 1);
+    QVERIFY(GuiTest::click(&window, QStringLiteral("clearDutyButton")));
+    QCOMPARE(window.lineSlot(1)->text(), QString());
+    QCOMPARE(dutyBox()->itemIndex(), -1);
+    QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-15")); // the date to add the new duty under
+
+    // With nothing selected no question is asked (one asked would be
+    // answered "Tak" and fail the test) and nothing is deleted.
+    auto asked = std::make_shared<bool>(false);
+    GuiTest::answerNextModal(
+        [asked](QWidget *modal) {
+            *asked = true;
+            GuiTest::click(modal, QStringLiteral("yesButton"));
+        },
+        300);
+    QVERIFY(GuiTest::click(&window, QStringLiteral("deleteDutyButton")));
+    QTest::qWait(400);
+    QVERIFY(!*asked);
+    QCOMPARE(window.dutyList().count(), 2);
 }
 
 void TestDutyList::delInASlotAsksToDeleteTheDuty()

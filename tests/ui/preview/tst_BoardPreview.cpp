@@ -325,11 +325,12 @@ void TestBoardPreview::followsALayoutChange()
     window.lineSlot(1)->setText(QStringLiteral("APTEKA"));
     QTRY_COMPARE(shown->preview().sentLineCount, 2);
 
-    // One line per pharmacy, three pharmacies: four slots, the slots emptied.
+    // One line per pharmacy, three pharmacies: four slots, what they hold
+    // kept.
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("oneLinePerPharmacyAction")));
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("threePharmaciesAction")));
     QTRY_COMPARE(shown->preview(), expectedFor(window));
-    QCOMPARE(shown->preview().sentLineCount, 0);
+    QCOMPARE(shown->preview().sentLineCount, 2);
     QCOMPARE(shown->preview().pairs[1].offered, true);
     QCOMPARE(shown->preview().pairs[2].shown(), false);
 

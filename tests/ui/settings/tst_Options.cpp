@@ -2,12 +2,15 @@
 // pharmacy counts, the advanced settings dialog (presets, confirm, cancel, the
 // five keys written in order, a settings file that cannot be written), the
 // rules for the scrolling board, the hint switch and the About box.
+#include "../support/FixtureDuty.h"
 #include "common/GuiTest.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
 #include "model/duties/SlotLayout.h"
+#include "sending/SendCommands.h"
 #include "ui/duties/DutyEditor.h"
 #include "ui/controls/Hint.h"
+#include "ui/controls/ListBox.h"
 #include "ui/MainWindow.h"
 #include "ui/controls/RadioGroup.h"
 #include "ui/settings/SettingsDialog.h"
@@ -17,6 +20,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -80,14 +85,6 @@ int enabledSlots(const MainWindow &window)
     return count;
 }
 
-bool slotsEmpty(const MainWindow &window)
-{
-    for (const SlotEdit *slot : window.dutyEditor().lineSlots())
-        if (!slot->text().isEmpty())
-            return false;
-    return true;
-}
-
 } // namespace
 
 class TestOptions : public QObject
@@ -99,9 +96,12 @@ private slots:
 
     void lineAndCountMenus_data();
     void lineAndCountMenus();
+    void layoutChangeKeepsTheSelectedDutyShown();
     void settingsDialogPresets_data();
     void settingsDialogPresets();
     void confirmWritesTheFiveKeysInOrder();
+    void settingsDialogShowsTheDeviceInUse_data();
+    void settingsDialogShowsTheDeviceInUse();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
     void scrollingBoardKeepsTwoLines();
@@ -173,10 +173,42 @@ void TestOptions::lineAndCountMenus()
     QCOMPARE(checkedItems(window.linesGroup()), QStringList{linesItem});
     QCOMPARE(checkedItems(window.countGroup()), QStringList{countItem});
     QVERIFY(item == linesItem || item == countItem);
-    QVERIFY(slotsEmpty(window));
+    // What the slots hold stays (it is no longer emptied).
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("APTEKA"));
     QCOMPARE(enabledSlots(window), EnabledSlotCount(lines, quint8(count)));
     QCOMPARE(m_program->iniValue("apteki", "tryb"), QString::number(lines));
     QCOMPARE(m_program->iniValue("apteki", "ilosc"), QString::number(count));
+}
+
+// Changed: choosing another "N aptek" used to blank the slots while the duty
+// list kept its selection. The duty selected stays the duty shown; slots the
+// layout no longer offers keep their lines greyed, and are not sent.
+void TestOptions::layoutChangeKeepsTheSelectedDutyShown()
+{
+    m_program = std::make_unique<GuiTest::Program>();
+    m_program->writeIni("[apteki]\r\ntryb=2\r\nilosc=3\r\n[dyzur]\r\nostatni=2024-02-15\r\n");
+    DutyRecord duty = makeDuty(2024, 2, 15, "APTEKA A");
+    duty.setLine(2, "UL. A 1");
+    duty.setLine(3, "APTEKA B");
+    duty.setLine(5, "APTEKA C");
+    m_program->writeDuties({makeDuty(2024, 2, 1, "DAWNA"), duty});
+    m_window = &m_program->start();
+    MainWindow &window = *m_window;
+    auto *duties = window.findChild<ListBox *>(QStringLiteral("dutyList"));
+    QCOMPARE(duties->itemIndex(), 1);
+    QVERIFY(window.dutyEditor().showsDuty(duty));
+
+    for (const char *item : {"onePharmacyAction", "eightPharmaciesAction", "oneLinePerPharmacyAction",
+                             "twoLinesPerPharmacyAction", "threePharmaciesAction"}) {
+        QVERIFY(GuiTest::trigger(&window, QString::fromLatin1(item)));
+        QCOMPARE(duties->itemIndex(), 1);
+        QVERIFY2(window.dutyEditor().showsDuty(duty), item);
+    }
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("onePharmacyAction")));
+    QCOMPARE(enabledSlots(window), 2);
+    QCOMPARE(window.lineSlot(5)->text(), QStringLiteral("APTEKA C"));
+    QVERIFY(!window.lineSlot(5)->isEnabled());
+    QCOMPARE(DutyJob(window.dutyEditor().slotTexts(), window.dutyEditor().slotStates()).LineCount, 2);
 }
 
 void TestOptions::settingsDialogPresets_data()
@@ -223,9 +255,75 @@ void TestOptions::settingsDialogPresets()
                                  m_program->iniValue("dyzur", "czasowo"),
                                  m_program->iniValue("dyzur", "zgodny")};
     QCOMPARE(written, stored);
-    // Confirming lays the slots out anew even when nothing changed.
-    QVERIFY(slotsEmpty(window));
+    // Confirming lays the slots out anew; what they hold stays.
+    QCOMPARE(window.lineSlot(1)->text(), QStringLiteral("APTEKA"));
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+}
+
+void TestOptions::settingsDialogShowsTheDeviceInUse_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("portChooses");
+    QTest::addColumn<QString>("afterCom1"); // the device once "COM 1" is clicked
+
+#ifdef Q_OS_WIN
+    const QString com1 = QStringLiteral("COM1"), com2 = QStringLiteral("COM2");
+#else
+    const QString com1 = QStringLiteral("/dev/ttyS0"), com2 = QStringLiteral("/dev/ttyS1");
+#endif
+    const QString adapter = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0");
+    QTest::newRow("urzadzenie chooses the port")
+        << QByteArray("[wyswietlacz]\r\nport=1\r\nurzadzenie=" + adapter.toLatin1() + "\r\n") << adapter
+        << QStringLiteral("ustawione w apteka.ini ([wyswietlacz] urzadzenie); ma pierwszeństwo przed portem COM")
+        << false << adapter;
+    QTest::newRow("port 2") << QByteArray("[wyswietlacz]\r\nport=2\r\n") << com2
+                            << QStringLiteral("port COM 2 wybrany powyżej") << true << com1;
+    QTest::newRow("no port") << QByteArray("[wyswietlacz]\r\nport=0\r\n") << QString()
+                             << QStringLiteral("nie wybrano portu: tablica nie dostanie żadnej linii") << true
+                             << com1;
+}
+
+// Changed: the dialog said "COM 1" while urzadzenie chose the port. It shows
+// the device the frames go to and where it comes from, and follows the port
+// chosen.
+void TestOptions::settingsDialogShowsTheDeviceInUse()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, device);
+    QFETCH(QString, source);
+    QFETCH(bool, portChooses);
+    QFETCH(QString, afterCom1);
+
+    MainWindow &window = start(ini);
+    QString shownDevice, shownSource, deviceAfter;
+    bool groupEnabled = false;
+    Presets presets;
+    answerSettings(presets, [&](SettingsDialog &dialog) {
+        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("portDeviceEdit"));
+        auto *label = dialog.findChild<QLabel *>(QStringLiteral("portSourceLabel"));
+        QVERIFY(field && label);
+        shownDevice = field->text();
+        shownSource = label->text();
+        groupEnabled = dialog.portGroup()->isEnabled();
+        // Seen whole: shown inside the dialog, the source on one line.
+        for (QWidget *widget : {static_cast<QWidget *>(field), static_cast<QWidget *>(label)}) {
+            QVERIFY(widget->isVisible());
+            QVERIFY(dialog.rect().contains(QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size())));
+        }
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shownSource) <= label->width(), qPrintable(shownSource));
+        QVERIFY(field->isReadOnly());
+        QCOMPARE(field->toolTip(), shownDevice);
+        dialog.portGroup()->button(0)->click();
+        deviceAfter = field->text();
+    }, QStringLiteral("cancelButton"));
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("advancedSettingsAction")));
+
+    QCOMPARE(shownDevice, device);
+    QCOMPARE(shownSource, source);
+    QCOMPARE(groupEnabled, portChooses);
+    QCOMPARE(deviceAfter, afterCom1);
 }
 
 void TestOptions::confirmWritesTheFiveKeysInOrder()
