@@ -1,5 +1,6 @@
 #include "ui/controls/ModalDialog.h"
 
+#include "ui/controls/ScreenFit.h"
 #include "ui/WindowFont.h"
 
 #include <QAbstractButton>
@@ -28,5 +29,6 @@ void ModalDialog::showEvent(QShowEvent *event)
         QRect frame = frameGeometry();
         frame.moveCenter(screen()->availableGeometry().center());
         move(frame.topLeft());
+        keepOnScreen(this);
     }
 }

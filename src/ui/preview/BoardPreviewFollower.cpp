@@ -3,6 +3,7 @@
 #include "model/settings/SettingsStore.h"
 #include "sending/BoardPreview.h"
 #include "ui/duties/DutyEditor.h"
+#include "ui/controls/ScreenFit.h"
 #include "ui/preview/BoardPreviewWindow.h"
 
 #include <QAction>
@@ -13,7 +14,7 @@
 namespace {
 
 // Places the preview right of the main window, or left of it when there is
-// no room on the right.
+// no room on the right, and wholly on the screen either way.
 void placeBeside(QWidget *preview, const QWidget *mainWindow)
 {
     preview->adjustSize();
@@ -25,6 +26,7 @@ void placeBeside(QWidget *preview, const QWidget *mainWindow)
             at.setX(qMax(available.left(), main.left() - 8 - preview->frameGeometry().width()));
     }
     preview->move(at);
+    keepOnScreen(preview);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/sending/SendProgressDialog.h"
 
+#include "ui/controls/ScreenFit.h"
 #include "sending/Transmission.h"
 #include "ui_SendProgressDialog.h"
 
@@ -58,5 +59,6 @@ void SendProgressDialog::showEvent(QShowEvent *event)
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
+        keepOnScreen(this);
     }
 }

@@ -3,6 +3,7 @@
 #include "sending/sendlog/SendLog.h"
 #include "sending/sendlog/SendLogModel.h"
 #include "ui/WindowFont.h"
+#include "ui/controls/ScreenFit.h"
 #include "ui_SendLogWindow.h"
 
 #include <QHeaderView>
@@ -86,6 +87,8 @@ void SendLogWindow::showEvent(QShowEvent *event)
     QRect frame = frameGeometry();
     frame.moveCenter(parentWidget()->window()->frameGeometry().center());
     move(frame.topLeft());
+    // Over a main window near the screen's edge it would stick out.
+    keepOnScreen(this);
 }
 
 void SendLogWindow::keyPressEvent(QKeyEvent *event)
