@@ -3,6 +3,7 @@
 #
 # Builds the Debian package from BUILD_DIR (cpack), unpacks it with dpkg-deb -x
 # and checks what it holds: the program, the desktop entry and its icon, the
+# user's guide with its pictures, the
 # dependencies found by dpkg-shlibdeps and the Qt Sql SQLite driver named by
 # hand (a plugin dpkg-shlibdeps cannot see), and a postinst that makes
 # /var/lib/orvanta for the group dialout. Then runs the postinst and starts the
@@ -54,6 +55,12 @@ done
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -n "$(find "$work/root/usr/share/icons" "$work/root/usr/share/pixmaps" -name "$icon.*" 2>/dev/null)" ] \
     || fail "no icon named $icon"
+guide="$work/root/usr/share/orvanta/instrukcja.html"
+[ -f "$guide" ] || fail "no user's guide /usr/share/orvanta/instrukcja.html"
+grep -q 'Przewodnik użytkownika' "$guide" || fail "the user's guide lacks its title"
+for picture in $(sed -n 's/.*src="\(instrukcja\/[^"]*\)".*/\1/p' "$guide"); do
+    [ -f "$work/root/usr/share/orvanta/$picture" ] || fail "the user's guide lacks $picture"
+done
 [ -x "$work/control/postinst" ] || fail "no postinst"
 
 if ! unshare -m true 2>/dev/null; then

@@ -38,9 +38,15 @@ llvm-14
 PACKAGES="$PACKAGES
 libbenchmark-dev
 "
-# The window tests read the text of the printed schedule's PDF with pdftotext.
+# The window tests read the text of the printed schedule's PDF with pdftotext
+# and render the notice's page with pdftoppm.
 PACKAGES="$PACKAGES
 poppler-utils
+"
+# The user's guide shipped with the program is made from the README's Polish
+# guide with cmark (CommonMark to HTML).
+PACKAGES="$PACKAGES
+cmark
 "
 # The Debian package: cpack's dependency search (dpkg-shlibdeps, file), and
 # the mount namespace its check starts the unpacked program in (unshare).

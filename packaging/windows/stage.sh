@@ -1,6 +1,6 @@
 #!/bin/sh
-# Gathers what the installer ships into a folder: orvanta.exe, every DLL it
-# loads (found by following the DLLs each file imports, through the given
+# Gathers what the installer ships into a folder: orvanta.exe with the user's
+# guide beside it, every DLL it loads (found by following the DLLs each file imports, through the given
 # folders; the system's own DLLs are found in none of them and stay out), and
 # the Qt plug-ins it needs, all stripped. Writes the NSIS include files that
 # install and remove exactly these files.
@@ -48,6 +48,16 @@ take "$plugins/platforms/qwindows.dll" platforms/qwindows.dll
 take "$plugins/styles/qwindowsvistastyle.dll" styles/qwindowsvistastyle.dll
 if [ -e "$files/Qt6Sql.dll" ]; then
     take "$plugins/sqldrivers/qsqlite.dll" sqldrivers/qsqlite.dll
+fi
+
+# The user's guide, made beside the program by the build (instrukcja.html and
+# its pictures in instrukcja/), goes beside it.
+guide=$(dirname "$exe")
+if [ -e "$guide/instrukcja.html" ]; then
+    cp "$guide/instrukcja.html" "$files/"
+    cp -R "$guide/instrukcja" "$files/"
+else
+    echo "stage.sh: $guide/instrukcja.html missing: the installer has no user's guide" >&2
 fi
 
 # Qt's own texts in Polish (file and print dialogs, standard buttons): the

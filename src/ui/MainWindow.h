@@ -68,11 +68,13 @@ public:
 
     // Where the program keeps its files: the settings file (one per
     // computer, see SettingsLocation.h) and the folder of the two lists (the
-    // folder the program was started in).
+    // folder the program was started in); and the folder of the program
+    // itself, where its guide is looked for (UserGuide.h; empty: none).
     struct Files
     {
         QString settingsFile;
         QString listFolder;
+        QString programFolder;
     };
 
     // Builds the window and runs the start-up: settings, both lists, the
@@ -161,6 +163,7 @@ private:
     DutyListCommands *m_dutyListCommands = nullptr;
     SettingsMenu *m_settingsMenu = nullptr;
     ScheduleCommands *m_scheduleCommands = nullptr;
+    QString m_programFolder;
     BoardPreviewFollower *m_previewFollower = nullptr;
     SendLogKeeper *m_sendLog = nullptr;
 

@@ -145,6 +145,7 @@ void TestMainWindow::menuItems_data()
         {"advancedSettingsAction", "&Zaawansowane", ""},
         {"loginAutostartAction", "&Uruchamiaj przy logowaniu", ""},
         {"helpMenu", "Pomo&c", ""},
+        {"userGuideAction", "&Instrukcja", "F1"},
         {"showHintsAction", "&Pokazuj podpowiedzi", ""},
         {"aboutAction", "&O programie", ""},
     };
@@ -225,7 +226,7 @@ void TestMainWindow::menuOrderAndRadioGroups()
                           "sevenPharmaciesAction", "eightPharmaciesAction", "-",
                           "advancedSettingsAction", "loginAutostartAction"}));
     GUI_FIND(QMenu, pomoc, m_window, QStringLiteral("helpMenu"));
-    QCOMPARE(names(pomoc), (QStringList{"showHintsAction", "-", "aboutAction"}));
+    QCOMPARE(names(pomoc), (QStringList{"userGuideAction", "-", "showHintsAction", "-", "aboutAction"}));
 
     // Hidden as designed.
     GUI_FIND(QAction, separator, m_window, QStringLiteral("simulationSeparator"));

@@ -16,8 +16,10 @@ int main(int argc, char **argv)
         SystemClock clock;
 
         // The settings file has one place per computer; the lists are kept
-        // in the folder the program is started in.
-        status = RunOrvanta({settingsFilePath(), QDir::currentPath()}, clock);
+        // in the folder the program is started in; the guide comes with the
+        // program.
+        status = RunOrvanta({settingsFilePath(), QDir::currentPath(), QCoreApplication::applicationDirPath()},
+                            clock);
     }
     return endProcess(status);
 }

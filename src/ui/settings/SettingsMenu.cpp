@@ -12,10 +12,14 @@
 #include "ui/controls/ModalDialog.h"
 #include "ui/controls/RadioGroup.h"
 #include "ui/settings/SettingsDialog.h"
+#include "ui/settings/UserGuide.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QMenu>
+#include <QUrl>
 
 namespace {
 
@@ -27,10 +31,12 @@ LoginAutostart userAutostart()
 
 } // namespace
 
-SettingsMenu::SettingsMenu(const WindowContext &context, const Controls &controls, DutyEditor &editor)
+SettingsMenu::SettingsMenu(const WindowContext &context, const Controls &controls, DutyEditor &editor,
+                           const QString &programFolder)
     : WindowPart(context)
     , m_controls(controls)
     , m_editor(editor)
+    , m_programFolder(programFolder)
 {
     connect(controls.oneLinePerPharmacyAction, &QAction::triggered, this,
             [this] { setLinesPerPharmacy(1); });
@@ -43,6 +49,7 @@ SettingsMenu::SettingsMenu(const WindowContext &context, const Controls &control
             [this] { editAdvancedSettings(); });
     connect(controls.showHintsAction, &QAction::triggered, this, [this] { updateHints(); });
     connect(controls.aboutAction, &QAction::triggered, this, [this] { showAbout(); });
+    connect(controls.userGuideAction, &QAction::triggered, this, [this] { openUserGuide(); });
     connect(controls.loginAutostartAction, &QAction::triggered, this,
             [this](bool on) { setLoginAutostart(on); });
     connect(controls.settingsMenu, &QMenu::aboutToShow, this, [this] { markLoginAutostart(); });
@@ -94,7 +101,7 @@ bool SettingsMenu::applySlotLayout()
 }
 
 // The line count ([apteki] tryb). Choosing the count already marked still
-// empties the slots and rewrites the settings, as any other choice does.
+// rewrites the settings, as any other choice does.
 void SettingsMenu::setLinesPerPharmacy(qint32 lines)
 {
     context().settings.settings().LinesPerPharmacy = lines;
@@ -103,8 +110,8 @@ void SettingsMenu::setLinesPerPharmacy(qint32 lines)
 }
 
 // Marks `count` (1..8) in the menu of pharmacy counts, takes it as the number
-// of pharmacies per duty ([apteki] ilosc) and lays the slots out anew, which
-// empties them; also when the count is the one already chosen.
+// of pharmacies per duty ([apteki] ilosc) and lays the slots out anew; also
+// when the count is the one already chosen.
 void SettingsMenu::setPharmacyCount(quint8 count)
 {
     m_controls.pharmacyCountActions.at(count - 1)->setChecked(true);
@@ -129,6 +136,7 @@ void SettingsMenu::editSettings()
     dialog->boardKindGroup()->setItemIndex(settings.BoardKind);
     // Port 0 selects no port at all.
     dialog->portGroup()->setItemIndex(int(settings.PortNumber) - 1);
+    dialog->setPortDevice(settings.PortDevice);
     dialog->sendAtHourGroup()->setItemIndex(settings.SendAtHour);
     dialog->exactDateOnlyGroup()->setItemIndex(settings.ExactDateOnly);
     const DutyHours hoursBefore = readDutyHours(context().settings.ini());
@@ -177,6 +185,21 @@ void SettingsMenu::updateHints()
 void SettingsMenu::showAbout()
 {
     context().dialogs.about->exec();
+}
+
+void SettingsMenu::openUserGuide()
+{
+    const QString guide = userGuideFile(m_programFolder);
+    if (guide.isEmpty()) {
+        emit failed(QStringLiteral("Nie znaleziono instrukcji programu (%1) w folderze %2.\n"
+                                   "Zainstaluj program ponownie.")
+                        .arg(QLatin1String(kUserGuideFileName), QDir::toNativeSeparators(m_programFolder)));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
+        emit failed(QStringLiteral("Nie udało się otworzyć instrukcji w przeglądarce.\n"
+                                   "Otwórz plik %1 samodzielnie.")
+                        .arg(QDir::toNativeSeparators(guide)));
 }
 
 void SettingsMenu::markLoginAutostart()

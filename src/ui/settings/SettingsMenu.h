@@ -13,7 +13,9 @@ class QMenu;
 // and twoLinesPerPharmacyAction, the eight pharmacy counts), "Ustawienia
 // zaawansowane" (advancedSettingsAction, the settings dialog), "Pokazuj
 // podpowiedzi" (showHintsAction, the hints of `hintControls`), "Uruchamiaj
-// przy logowaniu" (loginAutostartAction) and "O programie" (aboutAction).
+// przy logowaniu" (loginAutostartAction), "Instrukcja" (userGuideAction, F1:
+// the guide shipped with the program, UserGuide.h, opened in the system's
+// browser) and "O programie" (aboutAction).
 //
 // The scrolling board (BoardKind 1) always takes a pair of lines per
 // pharmacy: with it "1 linia na aptekę" is disabled (applyBoardKind).
@@ -33,6 +35,7 @@ public:
         QAction *showHintsAction = nullptr;
         QAction *loginAutostartAction = nullptr;
         QAction *aboutAction = nullptr;
+        QAction *userGuideAction = nullptr;
         // The 25 controls whose hints the hint switch turns on and off; the
         // pharmacy list keeps its hint either way.
         QList<QWidget *> hintControls;
@@ -41,8 +44,10 @@ public:
         QList<QWidget *> hintsOffAtStart;
     };
 
-    // `editor` lays out the slots and must outlive the part.
-    SettingsMenu(const WindowContext &context, const Controls &controls, DutyEditor &editor);
+    // `editor` lays out the slots and must outlive the part; the guide is
+    // looked for beside the program in `programFolder`.
+    SettingsMenu(const WindowContext &context, const Controls &controls, DutyEditor &editor,
+                 const QString &programFolder);
 
     const QList<QWidget *> &hintControls() const { return m_controls.hintControls; }
 
@@ -53,9 +58,10 @@ public:
     // hintsOffAtStart off, showHintsAction unchecked.
     void showHintsAsDesigned();
 
-    // Empties the slots, enables the slots of the layout given by
-    // LinesPerPharmacy and PharmacyCount, and writes both to the settings
-    // file. False (after `failed`) when the file could not be written.
+    // Enables the slots of the layout given by LinesPerPharmacy and
+    // PharmacyCount (what they hold stays: the duty shown stays the one
+    // selected), and writes both to the settings file. False (after
+    // `failed`) when the file could not be written.
     bool applySlotLayout();
 
     // "1 linia na aptekę", "2 linie na aptekę": `lines` (1 or 2) per pharmacy.
@@ -65,6 +71,9 @@ public:
     void editAdvancedSettings();
     void updateHints();
     void showAbout();
+    // "Instrukcja": asks the system to open the guide (QDesktopServices);
+    // `failed` when the guide is not there or nothing could open it.
+    void openUserGuide();
     // "Uruchamiaj przy logowaniu": writes (`on`) or removes the session's
     // autostart entry; the item's mark then says whether it exists.
     void setLoginAutostart(bool on);
@@ -86,4 +95,5 @@ private:
 
     Controls m_controls;
     DutyEditor &m_editor;
+    QString m_programFolder;
 };

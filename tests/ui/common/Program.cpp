@@ -47,7 +47,7 @@ void Program::writePharmacies(const QList<QByteArray> &names) const
 
 MainWindow &Program::start()
 {
-    const MainWindow::Files files{m_dir.filePath(QStringLiteral("apteka.ini")), m_dir.path()};
+    const MainWindow::Files files{m_dir.filePath(QStringLiteral("apteka.ini")), m_dir.path(), m_programFolder};
     m_window = std::make_unique<MainWindow>(files, m_clock);
     createDialogs(*m_window);
     showActive(m_window.get());

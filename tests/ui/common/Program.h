@@ -37,6 +37,10 @@ public:
     void writeDuties(const std::vector<DutyRecord> &records) const;
     void writePharmacies(const QList<QByteArray> &names) const;
 
+    // The folder the program's own files (its guide) are looked for in;
+    // none unless set before start().
+    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
+
     // Builds the main window (its start-up runs) and the dialogs, and shows
     // the window as the active one.
     MainWindow &start();
@@ -56,6 +60,7 @@ public:
 private:
     FixtureDir m_dir;
     ManualClock m_clock;
+    QString m_programFolder;
     std::unique_ptr<MainWindow> m_window;
 };
 
