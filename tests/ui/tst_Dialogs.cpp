@@ -213,10 +213,11 @@ void TestDialogs::modalResults_data()
         row(name, "escape", mrCancel);
         row(name, "close", mrCancel);
     }
-    // "Zmień" is no default button: Enter leaves the dialog open.
+    // "Zmień" is the default button, as "Dodaj" is: Enter confirms.
     row("EditPharmacyDialog", "changeButton", mrOk);
     row("EditPharmacyDialog", "cancelButton", mrCancel);
-    row("EditPharmacyDialog", "enter,escape", mrCancel);
+    row("EditPharmacyDialog", "enter", mrOk);
+    row("EditPharmacyDialog", "escape", mrCancel);
     row("EditPharmacyDialog", "close", mrCancel);
     row("SaveChangesDialog", "yesButton", mrYes);
     row("SaveChangesDialog", "noButton", mrNo);
@@ -325,8 +326,9 @@ void TestDialogs::settingsDialogLooks()
 {
     auto *settings = dialog<SettingsDialog>("SettingsDialog");
     QVERIFY(settings);
-    // Taller than the four groups alone: the duty hours sit below them.
-    QCOMPARE(settings->size(), QSize(420, 337));
+    // Taller than the four groups alone: the device in use and the duty
+    // hours sit below them.
+    QCOMPARE(settings->size(), QSize(420, 385));
     QCOMPARE(dialog<QDialog>("AboutDialog")->size(), QSize(352, 173));
 
     GUI_FIND(QLabel, warning, settings, QStringLiteral("warningLabel"));

@@ -3,6 +3,7 @@
 #include "model/files/Cp1250.h"
 #include "model/pharmacies/PharmacyTelephones.h"
 #include "model/calendar/PolishHolidays.h"
+#include "model/pharmacies/PharmacyAddress.h"
 #include "model/pharmacies/PharmacyIndex.h"
 #include "model/schedule/PrintedSchedule.h"
 #include "model/schedule/ScheduleDate.h"
@@ -31,12 +32,28 @@ std::vector<NoticeDay> dutyNotice(const DutyList &list, const ScheduleLayout &la
         if (duty != duties.end() && duty->start <= date) {
             day.ownDuty = duty->ownDuty;
             for (const QStringList &lines : duty->pharmacies) {
+                const NameAndAddress parts = nameAndAddress(lines);
                 day.pharmacies.push_back(NoticePharmacy{
-                    lines.value(0), lines.value(1),
+                    parts.name, parts.address,
                     telephones.telephoneOfPlace(index, Cp1250::fromUnicode(lines.join(QLatin1Char(' '))))});
             }
         }
         days.push_back(day);
     }
+    return days;
+}
+
+std::vector<QDate> daysWithoutDuty(const std::vector<NoticeDay> &days)
+{
+    std::vector<QDate> missing;
+    for (const NoticeDay &day : days)
+        if (day.pharmacies.empty())
+            missing.push_back(day.date);
+    return missing;
+}
+
+std::vector<NoticeDay> daysWithDuty(std::vector<NoticeDay> days)
+{
+    std::erase_if(days, [](const NoticeDay &day) { return day.pharmacies.empty(); });
     return days;
 }

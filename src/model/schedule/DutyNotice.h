@@ -18,8 +18,8 @@ class PharmacyTelephones;
 
 struct NoticePharmacy
 {
-    QString name;      // the first board line
-    QString address;   // the second board line; empty on a one-line layout
+    QString name;      // the first board line, with the second when that is no address
+    QString address;   // the second board line when it reads as an address (PharmacyAddress.h)
     QString telephone; // from telefony.txt; empty when the pharmacy has none
 };
 
@@ -41,3 +41,11 @@ struct NoticeDay
 std::vector<NoticeDay> dutyNotice(const DutyList &list, const ScheduleLayout &layout, quint8 exactDateOnly,
                                   QDate first, int dayCount, const std::vector<QByteArray> &pharmacyNames,
                                   const PharmacyTelephones &telephones, const DutyHours &hours);
+
+// The days of `days` that have no duty on the list. The public notice leaves
+// them out (a patient reads no "brak dyżuru" on the door); its dialog warns
+// of them before printing.
+std::vector<QDate> daysWithoutDuty(const std::vector<NoticeDay> &days);
+
+// `days` without those that have no duty.
+std::vector<NoticeDay> daysWithDuty(std::vector<NoticeDay> days);

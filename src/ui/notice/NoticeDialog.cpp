@@ -31,6 +31,12 @@ QString summaryOf(const NoticeDay &day)
     return QStringLiteral("%1, %2: %3; %4").arg(day.dayName, polishDate(day.date), who, hours);
 }
 
+// "sobota 29.05.2027"
+QString dayText(const QDate &date)
+{
+    return QStringLiteral("%1 %2").arg(polishWeekday(date), polishDate(date));
+}
+
 } // namespace
 
 NoticeDialog::NoticeDialog(QWidget *parent, const NoticeInputs &inputs)
@@ -42,6 +48,9 @@ NoticeDialog::NoticeDialog(QWidget *parent, const NoticeInputs &inputs)
     ui->setupUi(this);
     ui->noticeDateEdit->setDate(inputs.today);
     ui->savedLabel->clear();
+    QPalette red = ui->missingDaysLabel->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    ui->missingDaysLabel->setPalette(red);
     connect(ui->noticeDateEdit, &QDateEdit::dateChanged, this, &NoticeDialog::showSummary);
     connect(ui->weekAheadCheck, &QCheckBox::toggled, this, &NoticeDialog::showSummary);
     connect(ui->printButton, &QPushButton::clicked, this, &NoticeDialog::printNotice);
@@ -61,10 +70,29 @@ std::vector<NoticeDay> NoticeDialog::days() const
 
 void NoticeDialog::showSummary()
 {
-    const std::vector<NoticeDay> shown =
-        dutyNotice(m_inputs.duties, m_inputs.layout, m_inputs.exactDateOnly, ui->noticeDateEdit->date(), 1,
-                   m_inputs.pharmacyNames, m_inputs.telephones, m_inputs.hours);
+    const std::vector<NoticeDay> shown = days();
     ui->summaryLabel->setText(shown.empty() ? QString() : summaryOf(shown.front()));
+
+    // Days without a duty are left out of the notice: said before it is
+    // printed. Without the chosen day's duty there is nothing to print.
+    const std::vector<QDate> missing = daysWithoutDuty(shown);
+    const bool dayHasDuty = !shown.empty() && !shown.front().pharmacies.empty();
+    QString warning;
+    if (!dayHasDuty) {
+        warning = QStringLiteral("Na ten dzień nie ma dyżuru na liście: informacji nie da się wydrukować. "
+                                 "Wybierz inny dzień albo uzupełnij listę dyżurów.");
+    } else if (!missing.empty()) {
+        QStringList names;
+        for (const QDate &date : missing)
+            names.append(dayText(date));
+        warning = QStringLiteral("Bez dyżuru na liście: %1. Tych dni nie będzie na informacji — "
+                                 "uzupełnij listę dyżurów, zanim ją wydrukujesz.")
+                      .arg(names.join(QStringLiteral(", ")));
+    }
+    ui->missingDaysLabel->setText(warning);
+    ui->missingDaysLabel->setVisible(!warning.isEmpty());
+    ui->printButton->setEnabled(dayHasDuty);
+    ui->savePdfButton->setEnabled(dayHasDuty);
 }
 
 void NoticeDialog::printNotice()

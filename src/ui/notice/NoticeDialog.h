@@ -34,7 +34,9 @@ struct NoticeInputs
 // "Drukuj informację dla pacjentów": the notice for the door (NoticePrinter)
 // of the day in noticeDateEdit (today at first), with the six days after it
 // below while weekAheadCheck "W kolejnych dniach" is ticked. summaryLabel
-// says what the notice will tell of that day. printButton "Drukuj…" opens
+// says what the notice will tell of that day; missingDaysLabel, in red, names
+// the days without a duty on the list, which the notice leaves out, and when
+// the chosen day itself has none, printButton and savePdfButton are greyed. printButton "Drukuj…" opens
 // the print preview (objectName noticePrintPreview), savePdfButton "Zapisz
 // PDF" asks for a file (ScheduleFileDialog, informacja.pdf) and writes it
 // through the safe writer, saying where in savedLabel or what failed in an

@@ -2,23 +2,26 @@
 
 #include "model/schedule/ScheduleDate.h"
 #include "ui/PdfDocument.h"
+#include "ui/PrintTable.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Apteka dyżurna");
 
-// Sizes in points. The pharmacy's name is read from a metre away: 28 pt
-// letters are about 7 mm high.
-constexpr qreal kTitlePoints = 36;
-constexpr qreal kDayPoints = 20;
-constexpr qreal kNamePoints = 28;
-constexpr qreal kDetailPoints = 20;
-constexpr qreal kAheadTitlePoints = 14;
-constexpr qreal kAheadPoints = 11;
+// The duty pharmacy's part is read from two metres through the door: its
+// type grows until the part fills the upper half of the page (or the page's
+// width runs out), with the pharmacy's name and telephone at full size. The
+// days ahead below are read at arm's length: at least 12 pt.
+constexpr qreal kLargestUnitPoints = 110;
+constexpr qreal kSmallestUnbrokenPoints = 20;
+constexpr qreal kAheadSmallestPoints = 12;
+constexpr qreal kAheadLargestPoints = 22;
 
 QFont noticeFont(qreal points, bool bold)
 {
@@ -32,49 +35,170 @@ QString dayHeading(const NoticeDay &day)
     return QStringLiteral("%1, %2").arg(day.dayName, polishDate(day.date));
 }
 
-QString pharmacyLine(const NoticePharmacy &pharmacy)
+// One line of the duty pharmacy's part: its text and its size against the
+// pharmacy's name, and the space after it, in lines of its own size.
+struct DutyLine
 {
-    QStringList parts{pharmacy.name};
-    if (!pharmacy.address.isEmpty())
-        parts << pharmacy.address;
-    if (!pharmacy.telephone.isEmpty())
-        parts << QStringLiteral("tel. %1").arg(pharmacy.telephone);
-    return parts.join(QStringLiteral(", "));
+    QString text;
+    qreal scale = 1;
+    bool bold = false;
+    bool centred = false;
+    qreal spaceAfter = 0;
+};
+
+std::vector<DutyLine> dutyLines(const NoticeDay &day)
+{
+    std::vector<DutyLine> lines;
+    lines.push_back({kTitle, 0.8, true, true, 0.1});
+    lines.push_back({dayHeading(day), 0.5, false, true, 0.5});
+    for (std::size_t i = 0; i < day.pharmacies.size(); ++i) {
+        const NoticePharmacy &pharmacy = day.pharmacies[i];
+        const bool last = i + 1 == day.pharmacies.size();
+        lines.push_back({pharmacy.name, 1.0, true, false, 0});
+        if (!pharmacy.address.isEmpty())
+            lines.push_back({pharmacy.address, 0.7, false, false, 0});
+        if (!pharmacy.telephone.isEmpty())
+            lines.push_back({unbroken(QStringLiteral("tel. ") + pharmacy.telephone), 0.9, true, false, 0});
+        lines.back().spaceAfter = last ? 0.3 : 0.5;
+    }
+    if (!day.hours.isEmpty())
+        lines.push_back({QStringLiteral("Godziny dyżuru: %1").arg(day.hours), 0.55, false, false, 0});
+    if (day.pharmacies.empty())
+        lines.push_back({QStringLiteral("Brak dyżuru na liście."), 0.55, false, false, 0});
+    return lines;
 }
 
-// Paints text blocks one below another, each wrapped at the page's width.
-class Column
+// The duty pharmacy's part laid out at `unit` points for the name.
+class DutyBlock
 {
 public:
-    Column(QPainter &painter, qreal width)
-        : m_painter(painter)
+    DutyBlock(const QPaintDevice &device, std::vector<DutyLine> lines, qreal width)
+        : m_device(device)
+        , m_lines(std::move(lines))
         , m_width(width)
     {
     }
 
-    void add(const QString &text, const QFont &font, Qt::Alignment align = Qt::AlignLeft,
-             qreal spaceAfter = 0.25)
+    bool fitsUnbroken(qreal unit) const
     {
-        m_painter.setFont(font);
-        const QFontMetricsF metrics(font, m_painter.device());
-        const QRectF box(0, m_top, m_width, 1e9);
-        const int flags = Qt::TextWordWrap | int(align) | Qt::AlignTop;
-        const QRectF used = metrics.boundingRect(box, flags, text);
-        m_painter.drawText(QRectF(0, m_top, m_width, used.height()), flags, text);
-        m_top += used.height() + metrics.height() * spaceAfter;
+        for (const DutyLine &line : m_lines)
+            if (metrics(line, unit).horizontalAdvance(line.text) > m_width)
+                return false;
+        return true;
     }
 
-    void rule()
+    qreal height(qreal unit) const
     {
-        m_painter.drawLine(QPointF(0, m_top), QPointF(m_width, m_top));
-        m_top += QFontMetricsF(noticeFont(kDetailPoints, false), m_painter.device()).height() * 0.5;
+        qreal total = 0;
+        for (const DutyLine &line : m_lines)
+            total += textHeight(line, unit) + metrics(line, unit).height() * line.spaceAfter;
+        return total;
+    }
+
+    // The largest unit at which the part fits `available`: unbroken lines
+    // if they can be large enough, else lines wrapped at spaces.
+    qreal fit(qreal available) const
+    {
+        const qreal unbroken = largest([&](qreal unit) { return fitsUnbroken(unit) && height(unit) <= available; });
+        if (unbroken >= kSmallestUnbrokenPoints)
+            return unbroken;
+        return std::max(unbroken, largest([&](qreal unit) { return height(unit) <= available; }));
+    }
+
+    // Paints the part from `top`, its gaps widened so that it ends at
+    // `bottom`.
+    void paint(QPainter &painter, qreal unit, qreal top, qreal bottom) const
+    {
+        qreal gaps = 0;
+        for (std::size_t i = 0; i + 1 < m_lines.size(); ++i)
+            gaps += m_lines[i].spaceAfter > 0 ? 1 : 0;
+        const qreal extra = gaps > 0 ? std::max<qreal>(0, bottom - top - height(unit)) / gaps : 0;
+        qreal y = top;
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            const DutyLine &line = m_lines[i];
+            painter.setFont(noticeFont(line.scale * unit, line.bold));
+            const qreal h = textHeight(line, unit);
+            painter.drawText(QRectF(0, y, m_width, h), flags(line), line.text);
+            y += h + metrics(line, unit).height() * line.spaceAfter;
+            if (line.spaceAfter > 0 && i + 1 < m_lines.size())
+                y += extra;
+        }
     }
 
 private:
-    QPainter &m_painter;
+    QFontMetricsF metrics(const DutyLine &line, qreal unit) const
+    {
+        return QFontMetricsF(noticeFont(line.scale * unit, line.bold), &m_device);
+    }
+    static int flags(const DutyLine &line)
+    {
+        return Qt::TextWordWrap | Qt::AlignTop | (line.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
+    qreal textHeight(const DutyLine &line, qreal unit) const
+    {
+        return metrics(line, unit).boundingRect(QRectF(0, 0, m_width, 1e9), flags(line), line.text).height();
+    }
+    template <typename Fits>
+    static qreal largest(Fits fits)
+    {
+        qreal low = 1;
+        qreal high = kLargestUnitPoints;
+        if (fits(high))
+            return high;
+        for (int step = 0; step < 24; ++step) {
+            const qreal middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+        return low;
+    }
+
+    const QPaintDevice &m_device;
+    std::vector<DutyLine> m_lines;
     qreal m_width;
-    qreal m_top = 0;
 };
+
+// The days ahead as a table: day, pharmacy, address, telephone, hours; a
+// row for each pharmacy, the day and its hours on its first.
+std::vector<QStringList> aheadRows(const std::vector<NoticeDay> &days)
+{
+    std::vector<QStringList> rows;
+    for (const NoticeDay &day : days) {
+        for (std::size_t i = 0; i < day.pharmacies.size(); ++i) {
+            const NoticePharmacy &pharmacy = day.pharmacies[i];
+            rows.push_back({i == 0 ? day.dayName + QLatin1Char('\n') + polishDate(day.date) : QString(),
+                            pharmacy.name, pharmacy.address, unbroken(pharmacy.telephone),
+                            i == 0 ? day.hours : QString()});
+        }
+    }
+    return rows;
+}
+
+const QStringList kAheadHeader = {QStringLiteral("Dzień"), QStringLiteral("Apteka"), QStringLiteral("Adres"),
+                                  QStringLiteral("Telefon"), QStringLiteral("Godziny dyżuru")};
+
+// The table at `points`, its columns laid out for `width`.
+PrintTable aheadTable(const QPaintDevice &device, const std::vector<QStringList> &rows, qreal points, qreal width)
+{
+    const QFont body = noticeFont(points, false);
+    PrintTable table(device, noticeFont(points, true), body, QFontMetricsF(body, &device).height() * 0.25,
+                     kAheadHeader, rows);
+    table.layOut(width, {0, 1, 1, 0, 0.5});
+    return table;
+}
+
+QFont aheadHeadingFont(qreal points)
+{
+    return noticeFont(points * 1.2, true);
+}
+
+// The heading "W kolejnych dniach" and the table at `points`: their height.
+qreal aheadHeight(const QPaintDevice &device, const PrintTable &table, qreal points)
+{
+    qreal height = QFontMetricsF(aheadHeadingFont(points), &device).height() * 1.3 + table.headerHeight();
+    for (std::size_t i = 0; i < table.rows().size(); ++i)
+        height += table.bodyRowHeight(int(i));
+    return height;
+}
 
 } // namespace
 
@@ -88,43 +212,60 @@ bool NoticePrinter::paint(QPagedPaintDevice &device) const
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    Column column(painter, device.width());
-    column.add(kTitle, noticeFont(kTitlePoints, true), Qt::AlignHCenter, 0.1);
-    if (!m_days.empty()) {
-        const NoticeDay &day = m_days.front();
-        column.add(dayHeading(day), noticeFont(kDayPoints, false), Qt::AlignHCenter, 0.6);
-        column.rule();
-        if (day.pharmacies.empty())
-            column.add(QStringLiteral("Brak dyżuru na liście."), noticeFont(kDetailPoints, false));
-        for (const NoticePharmacy &pharmacy : day.pharmacies) {
-            column.add(pharmacy.name, noticeFont(kNamePoints, true), Qt::AlignLeft, 0.1);
-            if (!pharmacy.address.isEmpty())
-                column.add(pharmacy.address, noticeFont(kDetailPoints, false), Qt::AlignLeft, 0.1);
-            if (!pharmacy.telephone.isEmpty())
-                column.add(QStringLiteral("tel. %1").arg(pharmacy.telephone), noticeFont(kDetailPoints, true),
-                           Qt::AlignLeft, 0.1);
-            if (!day.hours.isEmpty())
-                column.add(QStringLiteral("Dyżur: %1").arg(day.hours), noticeFont(kDetailPoints, false),
-                           Qt::AlignLeft, 0.1);
-            column.add(QString(), noticeFont(kDetailPoints, false), Qt::AlignLeft, 0);
+    if (m_days.empty())
+        return painter.end();
+    const qreal width = device.width();
+    const qreal pageHeight = device.height();
+
+    // The days ahead without a duty are left out.
+    const std::vector<NoticeDay> ahead = daysWithDuty({m_days.begin() + 1, m_days.end()});
+    const std::vector<QStringList> rows = aheadRows(ahead);
+    const qreal split = rows.empty() ? pageHeight : pageHeight * 0.5;
+
+    const DutyBlock block(device, dutyLines(m_days.front()), width);
+    const qreal gap = pageHeight * 0.02;
+    const qreal unit = block.fit(split - gap);
+    block.paint(painter, unit, 0, split - gap);
+    if (rows.empty())
+        return painter.end();
+
+    // The table's type: as large as lets it fill the rest of the page.
+    const qreal room = pageHeight - split;
+    const auto fits = [&](qreal points) {
+        return aheadHeight(device, aheadTable(device, rows, points, width), points) <= room;
+    };
+    qreal low = kAheadSmallestPoints;
+    qreal high = kAheadLargestPoints;
+    if (fits(high)) {
+        low = high;
+    } else {
+        for (int step = 0; step < 16; ++step) {
+            const qreal middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
         }
-        if (m_days.size() > 1) {
-            column.rule();
-            column.add(QStringLiteral("W kolejnych dniach"), noticeFont(kAheadTitlePoints, true));
-            const QFont small = noticeFont(kAheadPoints, false);
-            for (auto next = m_days.begin() + 1; next != m_days.end(); ++next) {
-                QStringList pharmacies;
-                for (const NoticePharmacy &pharmacy : next->pharmacies)
-                    pharmacies << pharmacyLine(pharmacy);
-                QString text = dayHeading(*next);
-                if (!next->hours.isEmpty())
-                    text += QStringLiteral(" (%1)").arg(next->hours);
-                text += QStringLiteral(": ")
-                    + (pharmacies.isEmpty() ? QStringLiteral("brak dyżuru na liście")
-                                            : pharmacies.join(QStringLiteral("; ")));
-                column.add(text, small, Qt::AlignLeft, 0.3);
-            }
-        }
+    }
+    const PrintTable table = aheadTable(device, rows, low, width);
+
+    QPen thin(Qt::black);
+    thin.setWidthF(QFontMetricsF(noticeFont(low, false), &device).height() / 20);
+    painter.setPen(thin);
+    painter.drawLine(QPointF(0, split), QPointF(width, split));
+    const QFont headingFont = aheadHeadingFont(low);
+    qreal y = split + QFontMetricsF(headingFont, &device).height() * 0.3;
+    painter.setFont(headingFont);
+    painter.drawText(QRectF(0, y, width, pageHeight - y), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("W kolejnych dniach"));
+    y = split + QFontMetricsF(headingFont, &device).height() * 1.3;
+    painter.setFont(noticeFont(low, true));
+    const qreal headerHeight = table.headerHeight();
+    painter.fillRect(QRectF(0, y, table.width(), headerHeight), QColor(225, 225, 225));
+    table.paintRow(painter, kAheadHeader, y, headerHeight);
+    y += headerHeight;
+    painter.setFont(noticeFont(low, false));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const qreal height = table.bodyRowHeight(int(i));
+        table.paintRow(painter, rows[i], y, height);
+        y += height;
     }
     return painter.end();
 }

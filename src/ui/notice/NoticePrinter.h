@@ -8,12 +8,16 @@
 
 class QPagedPaintDevice;
 
-// The notice for the pharmacy's door: one A4 page that a patient reads from a
-// metre away. At the top "Apteka dyżurna" and the day (weekday or holiday,
-// and the date); then, in large type, each pharmacy on duty that day with its
-// address, telephone and the day's duty hours. The days after the first, when
-// given, follow below in smaller type under "W kolejnych dniach", one line a
-// day. Everything is drawn as text, so the PDF can be searched and copied.
+// The notice for the pharmacy's door: one A4 page that a patient reads
+// through the door from two metres away. The upper half: "Apteka dyżurna",
+// the day (weekday or holiday, and the date), each pharmacy on duty that day
+// with its address and telephone (never broken), and the day's duty hours,
+// in type as large as fills that half. The lower half, when days after the
+// first are given: "W kolejnych dniach" and a table (day, pharmacy, address,
+// telephone, hours) in type read at arm's length (at least 12 pt), as large
+// as fills the rest; days without a duty are left out. Without days ahead the
+// duty pharmacy fills the page. Everything is drawn as text, so the PDF can
+// be searched and copied.
 class NoticePrinter
 {
 public:

@@ -14,10 +14,12 @@ class QPagedPaintDevice;
 // a PDF file: every page headed "Apteki dyżurujące" with the range, then a
 // table of the duties (PrintedSchedule.h), one row each: the period, the
 // weekday in Polish with the holidays of the duty's days below it, and the
-// pharmacies one a line with their board lines (name and address) and
-// telephone ("tel. …") joined by commas, the duty hours below them; an own
-// duty's row is shaded and says "(dyżur własny)". Rows never break across pages; the column titles repeat
-// on every page and the foot says "Strona 2 z 5". Everything is drawn as
+// pharmacies one a line with their board lines (name, then the address
+// after a comma, PharmacyAddress.h) and telephone (", tel. …", never broken)
+// the duty hours below them; an own duty's row is shaded and says "(dyżur
+// własny)". The columns are as wide as their contents (PrintTable.h), the
+// pharmacies taking what is left. Rows never break across pages; the column
+// titles repeat on every page and the foot says "Strona 2 z 5". Everything is drawn as
 // text, so the PDF can be searched and copied from.
 class SchedulePrinter
 {

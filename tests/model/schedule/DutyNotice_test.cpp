@@ -77,3 +77,32 @@ TEST_F(Notice, ADayWithoutADutyHasNoPharmacies)
     EXPECT_TRUE(days[1].pharmacies.empty());
     EXPECT_EQ(days[1].hours, QString());
 }
+
+// The public notice leaves out the days without a duty; the dialog names
+// them.
+TEST_F(Notice, DaysWithoutADutyAreNamedAndLeftOut)
+{
+    const std::vector<NoticeDay> days =
+        dutyNotice(list, kTwoLines, 1, QDate(2027, 5, 24), 5, names, telephones, DutyHours{});
+    EXPECT_EQ(daysWithoutDuty(days),
+              (std::vector<QDate>{QDate(2027, 5, 25), QDate(2027, 5, 26), QDate(2027, 5, 27)}));
+    const std::vector<NoticeDay> kept = daysWithDuty(days);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].date, QDate(2027, 5, 24));
+    EXPECT_EQ(kept[1].date, QDate(2027, 5, 28));
+}
+
+// An imported name too long for one line goes on in the second: it is the
+// name, not an address.
+TEST_F(Notice, ASecondLineThatIsNoAddressGoesWithTheName)
+{
+    DutyRecord split = makeDuty(2027, 6, 1, "APTEKA DBAM O");
+    split.setLine(2, "ZDROWIE");
+    list.assign({split});
+    const std::vector<NoticeDay> days =
+        dutyNotice(list, kTwoLines, 0, QDate(2027, 6, 1), 1, names, telephones, DutyHours{});
+    ASSERT_EQ(days.size(), 1u);
+    ASSERT_EQ(days[0].pharmacies.size(), 1u);
+    EXPECT_EQ(days[0].pharmacies[0].name, QStringLiteral("APTEKA DBAM O ZDROWIE"));
+    EXPECT_EQ(days[0].pharmacies[0].address, QString());
+}
