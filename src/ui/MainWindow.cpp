@@ -8,6 +8,7 @@
 #include "ui/duties/DutyListCommands.h"
 #include "ui/controls/Emblem.h"
 #include "ui/controls/ErrorBox.h"
+#include "ui/controls/OnScreenKeeper.h"
 #include "ui/pharmacies/PharmacyCommands.h"
 #include "ui/controls/PictureButton.h"
 #include "ui/duties/SaveChangesDialog.h"
@@ -64,6 +65,8 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
     }
 
     qApp->installEventFilter(this);
+    // Every window and dialog opens wholly on the screen.
+    qApp->installEventFilter(new OnScreenKeeper(this));
 
     ui->dutyList->setModel(&m_lists.duties());
     ui->pharmacyList->setModel(&m_lists.pharmacies());

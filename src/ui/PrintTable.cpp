@@ -33,6 +33,33 @@ std::vector<qreal> columnWidths(const std::vector<ColumnNeed> &needs, qreal widt
             widths[c] = needs[c].natural + (total > 0 ? (width - natural) * weights[c] / total : 0);
         return widths;
     }
+    // The columns that do not stretch keep their natural width while the
+    // others can still have their minimum: they wrap, the rest do not.
+    qreal fixedNatural = 0;
+    qreal flexibleMinimum = 0;
+    qreal flexibleWanted = 0;
+    bool anyFlexible = false;
+    for (std::size_t c = 0; c < needs.size(); ++c) {
+        if (c < stretch.size() && stretch[c] > 0) {
+            anyFlexible = true;
+            flexibleMinimum += needs[c].minimum;
+            flexibleWanted += needs[c].natural - needs[c].minimum;
+        } else {
+            fixedNatural += needs[c].natural;
+        }
+    }
+    if (anyFlexible && fixedNatural + flexibleMinimum <= width) {
+        const qreal room = width - fixedNatural - flexibleMinimum;
+        for (std::size_t c = 0; c < needs.size(); ++c) {
+            const bool flexible = c < stretch.size() && stretch[c] > 0;
+            widths[c] = !flexible ? needs[c].natural
+                                  : needs[c].minimum
+                                        + (flexibleWanted > 0 ? room * (needs[c].natural - needs[c].minimum)
+                                                                    / flexibleWanted
+                                                              : 0);
+        }
+        return widths;
+    }
     if (minimum >= width) {
         for (std::size_t c = 0; c < needs.size(); ++c)
             widths[c] = minimum > 0 ? needs[c].minimum * width / minimum : width / qreal(needs.size());
@@ -98,6 +125,9 @@ void PrintTable::layOut(qreal width, const std::vector<qreal> &stretch)
     for (const QStringList &row : m_rows)
         take(m_bodyFont, row);
     m_widths = columnWidths(needs, width, stretch);
+    m_unbroken.assign(needs.size(), true);
+    for (std::size_t c = 0; c < needs.size(); ++c)
+        m_unbroken[c] = m_widths[c] + 1e-6 >= needs[c].natural;
 }
 
 qreal PrintTable::columnLeft(int column) const

@@ -25,9 +25,12 @@ struct ColumnNeed
 
 // The widths of columns with these needs sharing `width`: every column its
 // natural width when all fit, and what is left to the columns of `stretch`
-// (weights; none, or all 0, share it by natural width); otherwise every
-// column its minimum and the rest shared by how much more each would take.
-// When even the minimums do not fit, each is shrunk alike.
+// (weights; none, or all 0, share it by natural width). When they do not
+// all fit, the columns that do not stretch keep their natural width (a
+// date, a telephone) as long as the stretching ones still get their minimum,
+// and those share the rest by how much more each would take; failing that,
+// every column gets its minimum and the rest is shared alike. When even the
+// minimums do not fit, each is shrunk alike.
 std::vector<qreal> columnWidths(const std::vector<ColumnNeed> &needs, qreal width,
                                 const std::vector<qreal> &stretch = {});
 
@@ -45,6 +48,9 @@ public:
 
     // Sizes the columns to their content within `width` (columnWidths).
     void layOut(qreal width, const std::vector<qreal> &stretch = {});
+
+    // Every cell of `column` fits it without wrapping.
+    bool fitsUnbroken(int column) const { return m_unbroken.at(std::size_t(column)); }
 
     qreal columnLeft(int column) const;
     qreal columnWidth(int column) const { return m_widths.at(std::size_t(column)); }
@@ -73,4 +79,5 @@ private:
     QStringList m_header;
     std::vector<QStringList> m_rows;
     std::vector<qreal> m_widths;
+    std::vector<bool> m_unbroken;
 };

@@ -21,7 +21,11 @@ const QString kTitle = QStringLiteral("Apteka dyżurna");
 constexpr qreal kLargestUnitPoints = 110;
 constexpr qreal kSmallestUnbrokenPoints = 20;
 constexpr qreal kAheadSmallestPoints = 12;
-constexpr qreal kAheadLargestPoints = 22;
+// Only a list of days ahead too long for 12 pt on kAheadMostShare of the
+// page goes smaller, down to this.
+constexpr qreal kAheadLeastPoints = 8;
+constexpr qreal kAheadMostShare = 0.6;
+constexpr qreal kAheadLargestPoints = 28;
 
 QFont noticeFont(qreal points, bool bold)
 {
@@ -220,7 +224,15 @@ bool NoticePrinter::paint(QPagedPaintDevice &device) const
     // The days ahead without a duty are left out.
     const std::vector<NoticeDay> ahead = daysWithDuty({m_days.begin() + 1, m_days.end()});
     const std::vector<QStringList> rows = aheadRows(ahead);
-    const qreal split = rows.empty() ? pageHeight : pageHeight * 0.5;
+    const auto tableHeight = [&](qreal points) {
+        return aheadHeight(device, aheadTable(device, rows, points, width), points);
+    };
+    // The upper half for the duty pharmacy; a long table of days ahead takes
+    // up to kAheadMostShare of the page rather than fall off it.
+    qreal split = pageHeight;
+    if (!rows.empty())
+        split = pageHeight
+            - std::clamp(tableHeight(kAheadSmallestPoints), pageHeight * 0.5, pageHeight * kAheadMostShare);
 
     const DutyBlock block(device, dutyLines(m_days.front()), width);
     const qreal gap = pageHeight * 0.02;
@@ -229,13 +241,21 @@ bool NoticePrinter::paint(QPagedPaintDevice &device) const
     if (rows.empty())
         return painter.end();
 
-    // The table's type: as large as lets it fill the rest of the page.
+    // The table's type: as large as fits the rest of the page with the day,
+    // the name, the address and the telephone unbroken (the hours may wrap),
+    // and at least 12 pt, wrapping then if it must; a list too long even for
+    // 12 pt goes smaller.
+    // What height is left widens the rows, so that the table fills the page.
     const qreal room = pageHeight - split;
     const auto fits = [&](qreal points) {
-        return aheadHeight(device, aheadTable(device, rows, points, width), points) <= room;
+        const PrintTable table = aheadTable(device, rows, points, width);
+        bool unbroken = true;
+        for (int column = 0; column < 4; ++column)
+            unbroken = unbroken && table.fitsUnbroken(column);
+        return aheadHeight(device, table, points) <= room && (points <= kAheadSmallestPoints || unbroken);
     };
-    qreal low = kAheadSmallestPoints;
-    qreal high = kAheadLargestPoints;
+    qreal low = fits(kAheadSmallestPoints) ? kAheadSmallestPoints : kAheadLeastPoints;
+    qreal high = fits(kAheadSmallestPoints) ? kAheadLargestPoints : kAheadSmallestPoints;
     if (fits(high)) {
         low = high;
     } else {
@@ -245,6 +265,7 @@ bool NoticePrinter::paint(QPagedPaintDevice &device) const
         }
     }
     const PrintTable table = aheadTable(device, rows, low, width);
+    const qreal spare = std::max<qreal>(0, room - aheadHeight(device, table, low)) / qreal(rows.size());
 
     QPen thin(Qt::black);
     thin.setWidthF(QFontMetricsF(noticeFont(low, false), &device).height() / 20);
@@ -263,7 +284,7 @@ bool NoticePrinter::paint(QPagedPaintDevice &device) const
     y += headerHeight;
     painter.setFont(noticeFont(low, false));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const qreal height = table.bodyRowHeight(int(i));
+        const qreal height = table.bodyRowHeight(int(i)) + spare;
         table.paintRow(painter, rows[i], y, height);
         y += height;
     }

@@ -15,7 +15,8 @@ class QPagedPaintDevice;
 // in type as large as fills that half. The lower half, when days after the
 // first are given: "W kolejnych dniach" and a table (day, pharmacy, address,
 // telephone, hours) in type read at arm's length (at least 12 pt), as large
-// as fills the rest; days without a duty are left out. Without days ahead the
+// as fills the rest; a list too long for that takes up to 60 % of the page,
+// and only then smaller type; days without a duty are left out. Without days ahead the
 // duty pharmacy fills the page. Everything is drawn as text, so the PDF can
 // be searched and copied.
 class NoticePrinter

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +52,7 @@ private slots:
     void savesThePdfOfThePickedDay_data();
     void savesThePdfOfThePickedDay();
     void printGoesThroughThePreview();
+    void daysWithoutADutyAreNamedBeforePrinting();
 };
 
 void TestNoticeDialog::cleanup()
@@ -84,6 +86,45 @@ void TestNoticeDialog::opensOnTheDayGiven()
     QCOMPARE(summary->text(), QStringLiteral("wtorek, 25.05.2027: APTEKA ŻŹRÓDŁO; 20:00–8:00 następnego dnia"));
 }
 
+// "Tylko wybranego dnia": the week after 1 May has a duty on its first day
+// alone. The dialog names the days the notice leaves out, in red, shown
+// whole; a day without a duty of its own cannot be printed.
+void TestNoticeDialog::daysWithoutADutyAreNamedBeforePrinting()
+{
+    DutyList list;
+    fill(list);
+    const NoticeInputs inputs{list, kLayout, 1, {kLion, kSpring}, PharmacyTelephones(), mayHours(),
+                              QDate(2027, 5, 1), {}};
+    NoticeDialog dialog(nullptr, inputs);
+    QVERIFY(GuiTest::showActive(&dialog));
+    auto *missing = dialog.findChild<QLabel *>(QStringLiteral("missingDaysLabel"));
+    auto *print = dialog.findChild<QPushButton *>(QStringLiteral("printButton"));
+    auto *save = dialog.findChild<QPushButton *>(QStringLiteral("savePdfButton"));
+    auto *date = dialog.findChild<QDateEdit *>(QStringLiteral("noticeDateEdit"));
+    QVERIFY(missing && print && save && date);
+
+    QVERIFY(missing->isVisible());
+    QVERIFY2(missing->text().startsWith(QStringLiteral("Bez dyżuru na liście: niedziela 02.05.2027, "
+                                                       "poniedziałek 03.05.2027, ")),
+             qPrintable(missing->text()));
+    QVERIFY(missing->text().contains(QStringLiteral("piątek 07.05.2027. Tych dni nie będzie na informacji")));
+    QCOMPARE(missing->palette().color(QPalette::WindowText), QColor(Qt::red));
+    const QRect needed = missing->fontMetrics().boundingRect(QRect(0, 0, missing->width(), 10000), Qt::TextWordWrap,
+                                                             missing->text());
+    QVERIFY(needed.height() <= missing->height());
+    QVERIFY(print->isEnabled() && save->isEnabled());
+
+    date->setDate(QDate(2027, 5, 2));
+    QVERIFY(missing->text().startsWith(QStringLiteral("Na ten dzień nie ma dyżuru na liście")));
+    QVERIFY(!print->isEnabled() && !save->isEnabled());
+
+    date->setDate(QDate(2027, 5, 24));
+    auto *weekAhead = dialog.findChild<QCheckBox *>(QStringLiteral("weekAheadCheck"));
+    weekAhead->setChecked(false);
+    QVERIFY(!missing->isVisible());
+    QVERIFY(print->isEnabled());
+}
+
 void TestNoticeDialog::savesThePdfOfThePickedDay_data()
 {
     QTest::addColumn<QDate>("picked");
@@ -94,15 +135,15 @@ void TestNoticeDialog::savesThePdfOfThePickedDay_data()
         << QDate(2027, 5, 3)
         << QStringList{QStringLiteral("Święto Konstytucji 3 Maja, 03.05.2027"), QStringLiteral("APTEKA POD LWEM"),
                        QStringLiteral("UL. DŁUGA 5"), QStringLiteral("tel. 58 301 22 33"),
-                       QStringLiteral("Dyżur: 10:00–18:00"), QStringLiteral("W kolejnych dniach"),
-                       QStringLiteral("wtorek, 04.05.2027 (20:00–8:00 następnego dnia): APTEKA POD LWEM")}
+                       QStringLiteral("Godziny dyżuru: 10:00–18:00"), QStringLiteral("W kolejnych dniach"),
+                       QStringLiteral("wtorek"), QStringLiteral("04.05.2027"), QStringLiteral("20:00–8:00")}
         << QStringList{QStringLiteral("ŻŹRÓDŁO")};
     QTest::newRow("Corpus Christi 2027, a Thursday")
         << QDate(2027, 5, 27)
         << QStringList{QStringLiteral("Boże Ciało, 27.05.2027"), QStringLiteral("APTEKA ŻŹRÓDŁO"),
                        QStringLiteral("PL. WOLNOŚCI 3"), QStringLiteral("tel. +48 58 111"),
-                       QStringLiteral("Dyżur: 10:00–18:00"),
-                       QStringLiteral("sobota, 29.05.2027 (15:00–8:00 następnego dnia)")}
+                       QStringLiteral("Godziny dyżuru: 10:00–18:00"),
+                       QStringLiteral("sobota"), QStringLiteral("29.05.2027"), QStringLiteral("15:00–8:00")}
         << QStringList{QStringLiteral("APTEKA POD LWEM")};
 }
 

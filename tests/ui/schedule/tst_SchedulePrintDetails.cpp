@@ -3,6 +3,7 @@
 // holidays under the weekday; and without them, the schedule as before.
 #include "../support/FixtureDuty.h"
 #include "common/NoticePharmacies.h"
+#include "common/PdfPage.h"
 #include "common/PdfText.h"
 #include "common/TestMain.h"
 #include "model/schedule/PrintedSchedule.h"
@@ -38,6 +39,7 @@ class TestSchedulePrintDetails : public QObject
 private slots:
     void pdfTellsTelephonesHoursAndHolidays_data();
     void pdfTellsTelephonesHoursAndHolidays();
+    void columnsFitTheirContentAndNamesReadWhole();
 };
 
 void TestSchedulePrintDetails::pdfTellsTelephonesHoursAndHolidays_data()
@@ -91,6 +93,65 @@ void TestSchedulePrintDetails::pdfTellsTelephonesHoursAndHolidays()
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in: ") + text));
     for (const QString &line : absent)
         QVERIFY2(!text.contains(line), qPrintable(line + QStringLiteral(" in: ") + text));
+}
+
+// Changed: the period column took a third of the page while the pharmacies
+// wrapped, and an imported name split over two lines printed as "APTEKA
+// DBAM O, ZDROWIE". The period column is as wide as its dates; a pharmacy
+// with its address and telephone reads on one line, its telephone never
+// broken; a comma only before an address.
+void TestSchedulePrintDetails::columnsFitTheirContentAndNamesReadWhole()
+{
+    DutyList list;
+    DutyRecord first = makeDuty(2027, 5, 24);
+    kLayout.dropName(first, 1, kLion);
+    first.setLine(3, "APTEKA DBAM O");
+    first.setLine(4, "ZDROWIE");
+    DutyRecord second = makeDuty(2027, 5, 31);
+    kLayout.dropName(second, 1, kSpring);
+    list.assign({first, second});
+    PrintDetails details;
+    details.pharmacyNames = {kLion, kSpring};
+    details.telephones.setTelephone(kLion, QStringLiteral("+48 32 611 40 50"));
+    details.telephones.setTelephone(kSpring, QStringLiteral("32 611 05 05"));
+    const PrintRange range{QDate(2027, 5, 24), QDate(2027, 6, 6)};
+    const QByteArray pdf =
+        SchedulePrinter(printedSchedule(list, kLayout, 0, range, details), printRangeText(range)).pdf();
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("harmonogram.pdf")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+    file.close();
+
+    const QStringList lines = GuiTest::pdfLines(file.fileName());
+    const QList<GuiTest::PdfPageWords> pages = GuiTest::pdfWords(file.fileName());
+    if (lines.isEmpty() || pages.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text is not checked");
+    const auto onOneLine = [&lines](const QString &text) {
+        for (const QString &line : lines)
+            if (line.contains(text))
+                return true;
+        return false;
+    };
+    for (const QString &whole : {QStringLiteral("APTEKA POD LWEM, UL. DŁUGA 5, tel. +48 32 611 40 50"),
+                                 QStringLiteral("APTEKA DBAM O ZDROWIE"),
+                                 QStringLiteral("APTEKA ŻŹRÓDŁO, PL. WOLNOŚCI 3, tel. 32 611 05 05")})
+        QVERIFY2(onOneLine(whole), qPrintable(whole + QStringLiteral(" not on one line: ") + lines.join(u'|')));
+    QVERIFY(!onOneLine(QStringLiteral("DBAM O,")));
+
+    // The period column ends a little after its widest dates.
+    const GuiTest::PdfPageWords &page = pages.front();
+    qreal weekdayLeft = -1;
+    for (const GuiTest::PdfWord &word : page.words)
+        if (word.text == QStringLiteral("Dzień"))
+            weekdayLeft = word.box.left();
+    QVERIFY(weekdayLeft > 0);
+    qreal periodRight = 0;
+    for (const GuiTest::PdfWord &word : page.words)
+        if (word.box.right() < weekdayLeft && word.text.contains(QLatin1String(".2027")))
+            periodRight = std::max(periodRight, word.box.right());
+    const qreal mm = 72 / 25.4;
+    QVERIFY2(periodRight > 0 && weekdayLeft - periodRight < 5 * mm,
+             qPrintable(QStringLiteral("%1 mm of room after the dates").arg((weekdayLeft - periodRight) / mm)));
 }
 
 ORVANTA_TEST_MAIN(TestSchedulePrintDetails)

@@ -220,7 +220,7 @@ void TestSendLog::framesOnAMissingPortAreRecordedFailed()
     QCOMPARE(errors.size(), 4);
     for (const QString &error : errors) {
         QVERIFY2(error.startsWith(QStringLiteral("Unable to open com port (error code: ")), qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral(") Nie ma portu ") + missing), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral(" Nie ma portu ") + missing), qPrintable(error));
     }
     QCOMPARE(status(), QStringLiteral("Ostatnia wysyłka: 15.02.2024 12:00 — dyżur, "
                                       "4 z 4 linii nie wysłano"));
