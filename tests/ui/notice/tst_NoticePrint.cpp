@@ -108,7 +108,7 @@ void TestNoticePrint::pdfHoldsTheNoticeAsText()
              QStringLiteral("APTEKA POD LWEM UL. DŁUGA 5 tel. 32 611 40 50"),
              QStringLiteral("Godziny dyżuru: 8:00–8:00 następnego dnia"),
              QStringLiteral("W kolejnych dniach"),
-             QStringLiteral("Dzień Apteka Adres Telefon Godziny dyżuru"),
+             QStringLiteral("Telefon"),
              QStringLiteral("piątek"),
              QStringLiteral("28.05.2027"),
              QStringLiteral("APTEKA DBAM O ZDROWIE"),

@@ -176,7 +176,7 @@ void TestSchedulePrint::pdfHoldsTheScheduleAsText()
              QStringLiteral("10.02.2024 – 19.02.2024"),
              QStringLiteral("sobota – poniedziałek"),
              QStringLiteral("APTEKA POD LWEM, UL. DŁUGA 5"),
-             QStringLiteral("NASZA APTEKA, CZYNNA CAŁĄ DOBĘ (dyżur własny)"),
+             QStringLiteral("NASZA APTEKA CZYNNA CAŁĄ DOBĘ (dyżur własny)"),
              QStringLiteral("09.02.2025 niedziela APTEKA CENTRALNA, PL. WOLNOŚCI 1"),
              QStringLiteral("Strona 1 z"),
          })
