@@ -64,7 +64,7 @@ void BM_MainWindowStartup(benchmark::State &state)
         return;
     }
     ManualClock clock(QDateTime(kToday, QTime(12, 0)));
-    const MainWindow::Files files{dir.filePath(QStringLiteral("apteka.ini")), dir.path()};
+    const MainWindow::Files files{dir.filePath(QStringLiteral("apteka.ini")), dir.path(), QString()};
     for (auto _ : state) {
         auto window = std::make_unique<MainWindow>(files, clock);
         window->show();
@@ -139,7 +139,7 @@ void BM_MainWindowStartupWithLog(benchmark::State &state)
         return;
     }
     ManualClock clock(now);
-    const MainWindow::Files files{dir.filePath(QStringLiteral("apteka.ini")), dir.path()};
+    const MainWindow::Files files{dir.filePath(QStringLiteral("apteka.ini")), dir.path(), QString()};
     for (auto _ : state) {
         auto window = std::make_unique<MainWindow>(files, clock);
         window->show();

@@ -108,7 +108,7 @@ void BM_SixteenLineJobMainWindow(benchmark::State &state)
     ini.close();
 
     SystemClock clock;
-    MainWindow window(MainWindow::Files{ini.fileName(), dir.path()}, clock);
+    MainWindow window(MainWindow::Files{ini.fileName(), dir.path(), QString()}, clock);
     window.show();
     createDialogs(window);
     for (int k = 1; k <= kLines; ++k)

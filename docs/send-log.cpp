@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     if (!writeLog(dir.path(), clock.now()))
         return 1;
 
-    MainWindow window({dir.filePath(QStringLiteral("apteka.ini")), dir.path()}, clock);
+    MainWindow window({dir.filePath(QStringLiteral("apteka.ini")), dir.path(), QString()}, clock);
     window.show();
     createDialogs(window);
     const auto *status = window.findChild<QLabel *>(QStringLiteral("sendStatusLabel"));

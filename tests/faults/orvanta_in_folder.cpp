@@ -21,7 +21,7 @@ int main(int argc, char **argv)
         QApplication app(argc, argv);
         const QDir folder(QString::fromLocal8Bit(argv[1]));
         SystemClock clock;
-        status = RunOrvanta({folder.filePath(QStringLiteral("apteka.ini")), folder.path()}, clock);
+        status = RunOrvanta({folder.filePath(QStringLiteral("apteka.ini")), folder.path(), QString()}, clock);
     }
     return endProcess(status);
 }
