@@ -10,7 +10,7 @@
 
 namespace {
 
-DutyHours weekdayHours(const char *range)
+DutyHours dutyChangeWeekdayHours(const char *range)
 {
     DutyHours hours;
     hours.weekday = parseDutyHoursRange(QString::fromLatin1(range)).value();
@@ -30,7 +30,7 @@ TEST(DutyChange, TheWeekdayHoursProposeTheirEndWhenItIsTheNextDay)
         {"", std::nullopt},
     };
     for (const auto &[range, proposed] : cases)
-        EXPECT_EQ(proposedDutyChange(weekdayHours(range)), proposed) << range;
+        EXPECT_EQ(proposedDutyChange(dutyChangeWeekdayHours(range)), proposed) << range;
 
     DutyHours saturdayOnly;
     saturdayOnly.saturday = {QTime(15, 0), QTime(8, 0)};
