@@ -46,7 +46,7 @@ NoticeDialog::NoticeDialog(QWidget *parent, const NoticeInputs &inputs)
     , m_folder(inputs.folder)
 {
     ui->setupUi(this);
-    ui->noticeDateEdit->setDate(inputs.today);
+    ui->noticeDateEdit->setDate(inputs.dutyDate);
     ui->savedLabel->clear();
     QPalette red = ui->missingDaysLabel->palette();
     red.setColor(QPalette::WindowText, Qt::red);

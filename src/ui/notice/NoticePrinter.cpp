@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Apteka dyżurna");
+const QString kNoticeTitle = QStringLiteral("Apteka dyżurna");
 
 // The duty pharmacy's part is read from two metres through the door: its
 // type grows until the part fills the upper half of the page (or the page's
@@ -53,7 +53,7 @@ struct DutyLine
 std::vector<DutyLine> dutyLines(const NoticeDay &day)
 {
     std::vector<DutyLine> lines;
-    lines.push_back({kTitle, 0.8, true, true, 0.1});
+    lines.push_back({kNoticeTitle, 0.8, true, true, 0.1});
     lines.push_back({dayHeading(day), 0.5, false, true, 0.5});
     for (std::size_t i = 0; i < day.pharmacies.size(); ++i) {
         const NoticePharmacy &pharmacy = day.pharmacies[i];
@@ -293,5 +293,5 @@ bool NoticePrinter::paint(QPagedPaintDevice &device) const
 
 QByteArray NoticePrinter::pdf() const
 {
-    return pdfDocument(kTitle, [this](QPagedPaintDevice &device) { return paint(device); });
+    return pdfDocument(kNoticeTitle, [this](QPagedPaintDevice &device) { return paint(device); });
 }
