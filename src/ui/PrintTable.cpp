@@ -49,14 +49,25 @@ std::vector<qreal> columnWidths(const std::vector<ColumnNeed> &needs, qreal widt
         }
     }
     if (anyFlexible && fixedNatural + flexibleMinimum <= width) {
-        const qreal room = width - fixedNatural - flexibleMinimum;
+        // The room beyond the minimums goes first to the columns that want
+        // least of it, so that a short address stays whole and the column
+        // that wants much (the hours, a long name) wraps instead: each in
+        // turn takes what it wants or its even share of what is left.
+        std::vector<std::size_t> flexible;
         for (std::size_t c = 0; c < needs.size(); ++c) {
-            const bool flexible = c < stretch.size() && stretch[c] > 0;
-            widths[c] = !flexible ? needs[c].natural
-                                  : needs[c].minimum
-                                        + (flexibleWanted > 0 ? room * (needs[c].natural - needs[c].minimum)
-                                                                    / flexibleWanted
-                                                              : 0);
+            const bool isFlexible = c < stretch.size() && stretch[c] > 0;
+            widths[c] = isFlexible ? needs[c].minimum : needs[c].natural;
+            if (isFlexible)
+                flexible.push_back(c);
+        }
+        const auto wants = [&](std::size_t c) { return needs[c].natural - needs[c].minimum; };
+        std::stable_sort(flexible.begin(), flexible.end(),
+                         [&](std::size_t a, std::size_t b) { return wants(a) < wants(b); });
+        qreal room = width - fixedNatural - flexibleMinimum;
+        for (std::size_t i = 0; i < flexible.size(); ++i) {
+            const qreal given = std::min(wants(flexible[i]), room / qreal(flexible.size() - i));
+            widths[flexible[i]] += given;
+            room -= given;
         }
         return widths;
     }
@@ -79,6 +90,24 @@ QString unbroken(const QString &text)
     return result;
 }
 
+QString shortWordsBound(const QString &text)
+{
+    QString result = text;
+    qsizetype wordStart = 0;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (result[i] != QLatin1Char(' '))
+            continue;
+        const QStringView word = QStringView(result).mid(wordStart, i - wordStart);
+        const bool oneLetter = word.size() == 1 && word[0].isLetter();
+        const bool abbreviation = word.size() >= 2 && word.size() <= 4 && word.endsWith(QLatin1Char('.'))
+            && std::all_of(word.begin(), word.end() - 1, [](QChar c) { return c.isLetter(); });
+        if ((oneLetter || abbreviation) && i + 1 < result.size())
+            result[i] = QChar(0x00A0);
+        wordStart = i + 1;
+    }
+    return result;
+}
+
 PrintTable::PrintTable(const QPaintDevice &device, const QFont &headerFont, const QFont &bodyFont, qreal padding,
                        const QStringList &header, const std::vector<QStringList> &rows)
     : m_device(device)
@@ -98,7 +127,10 @@ ColumnNeed PrintTable::need(const QFont &font, const QString &text) const
     const QFontMetricsF metrics(font, &m_device);
     ColumnNeed need;
     for (const QString &line : text.split(QLatin1Char('\n'))) {
-        need.natural = std::max(need.natural, metrics.horizontalAdvance(line));
+        // As wide as the painter lays the line out unwrapped, which may
+        // differ from the sum of its advances (a no-break space, kerning).
+        need.natural = std::max({need.natural, metrics.horizontalAdvance(line),
+                                 metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), Qt::TextWordWrap, line).width()});
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
         qsizetype start = 0;
         while (breaks.toNextBoundary() >= 0) {

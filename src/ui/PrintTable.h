@@ -28,7 +28,8 @@ struct ColumnNeed
 // (weights; none, or all 0, share it by natural width). When they do not
 // all fit, the columns that do not stretch keep their natural width (a
 // date, a telephone) as long as the stretching ones still get their minimum,
-// and those share the rest by how much more each would take; failing that,
+// and those share the rest, the one that wants least more first taking what
+// it wants or its even share of what is left; failing that,
 // every column gets its minimum and the rest is shared alike. When even the
 // minimums do not fit, each is shrunk alike.
 std::vector<qreal> columnWidths(const std::vector<ColumnNeed> &needs, qreal width,
@@ -37,6 +38,13 @@ std::vector<qreal> columnWidths(const std::vector<ColumnNeed> &needs, qreal widt
 // `text` with its spaces made no-break spaces: a telephone, a date, a time
 // that must stay on one line.
 QString unbroken(const QString &text);
+
+// `text` with each short word kept on the line of the word after it, as
+// Polish typesetting does: a one-letter word ("O", "W", "Z") and an
+// abbreviation of up to three letters with its dot ("UL.", "PL.", "ŚW.").
+// So "UL. ŻEROMSKIEGO 5/7" breaks, if it must, after "ŻEROMSKIEGO", never
+// after "UL.".
+QString shortWordsBound(const QString &text);
 
 class PrintTable
 {

@@ -18,6 +18,8 @@ class TestPrintTable : public QObject
 private slots:
     void columnsTakeWhatTheirContentsAsk_data();
     void columnsTakeWhatTheirContentsAsk();
+    void shortWordsStayWithTheNext_data();
+    void shortWordsStayWithTheNext();
 };
 
 void TestPrintTable::columnsTakeWhatTheirContentsAsk_data()
@@ -33,6 +35,10 @@ void TestPrintTable::columnsTakeWhatTheirContentsAsk_data()
         << Needs{{10, 20}, {10, 30}} << qreal(100) << Widths{} << Widths{40, 60};
     QTest::newRow("too wide: the period keeps its width, the pharmacies wrap")
         << Needs{{10, 40}, {20, 100}} << qreal(100) << Widths{0, 1} << Widths{40, 60};
+    QTest::newRow("too wide: the address that wants little stays whole, the hours wrap")
+        << Needs{{10, 40}, {20, 30}, {20, 100}} << qreal(150) << Widths{0, 1, 0.5} << Widths{40, 30, 80};
+    QTest::newRow("too wide: neither gets all it wants, each an even share")
+        << Needs{{10, 40}, {20, 100}, {20, 100}} << qreal(120) << Widths{0, 1, 1} << Widths{40, 40, 40};
     QTest::newRow("too wide even so: shared by what each would take")
         << Needs{{30, 80}, {20, 100}} << qreal(90) << Widths{0, 1}
         << Widths{30 + 40 * 50 / 130.0, 20 + 40 * 80 / 130.0};
@@ -54,6 +60,31 @@ void TestPrintTable::columnsTakeWhatTheirContentsAsk()
                                                                  .arg(c)
                                                                  .arg(got[c])
                                                                  .arg(widths[c])));
+}
+
+void TestPrintTable::shortWordsStayWithTheNext_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bound"); // "~" stands for a no-break space
+
+    QTest::newRow("street abbreviation") << QStringLiteral("UL. ŻEROMSKIEGO 5/7")
+                                         << QStringLiteral("UL.~ŻEROMSKIEGO 5/7");
+    QTest::newRow("saint's name") << QStringLiteral("APTEKA ŚW. ŁUKASZA") << QStringLiteral("APTEKA ŚW.~ŁUKASZA");
+    QTest::newRow("one-letter word") << QStringLiteral("APTEKA DBAM O ZDROWIE")
+                                     << QStringLiteral("APTEKA DBAM O~ZDROWIE");
+    QTest::newRow("house numbers and long words stay breakable")
+        << QStringLiteral("PL. WOLNOŚCI 12 A") << QStringLiteral("PL.~WOLNOŚCI 12 A");
+    QTest::newRow("a word with a dot but longer") << QStringLiteral("OSIEDLE. NOWE") << QStringLiteral("OSIEDLE. NOWE");
+    QTest::newRow("a short word at the end") << QStringLiteral("UL. ") << QStringLiteral("UL. ");
+}
+
+void TestPrintTable::shortWordsStayWithTheNext()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, bound);
+    QString got = shortWordsBound(text);
+    got.replace(QChar(0x00A0), QLatin1Char('~'));
+    QCOMPARE(got, bound);
 }
 
 ORVANTA_TEST_MAIN(TestPrintTable)

@@ -170,7 +170,8 @@ std::vector<QStringList> aheadRows(const std::vector<NoticeDay> &days)
         for (std::size_t i = 0; i < day.pharmacies.size(); ++i) {
             const NoticePharmacy &pharmacy = day.pharmacies[i];
             rows.push_back({i == 0 ? day.dayName + QLatin1Char('\n') + polishDate(day.date) : QString(),
-                            pharmacy.name, pharmacy.address, unbroken(pharmacy.telephone),
+                            shortWordsBound(pharmacy.name), shortWordsBound(pharmacy.address),
+                            unbroken(pharmacy.telephone),
                             i == 0 ? day.hours : QString()});
         }
     }

@@ -29,13 +29,13 @@ QFont PrintFont(qreal points, bool bold = false)
 }
 
 // Each pharmacy on a line of its own: its board lines (a comma only before
-// an address) and its telephone, which never breaks: a line breaks before
-// "tel.".
+// an address; a short word kept with the next) and its telephone, which
+// never breaks: a line breaks before "tel.".
 QString PharmaciesText(const PrintedDuty &duty)
 {
     QStringList lines;
     for (size_t i = 0; i < duty.pharmacies.size(); ++i) {
-        QString line = pharmacyText(duty.pharmacies[i]);
+        QString line = shortWordsBound(pharmacyText(duty.pharmacies[i]));
         if (i < duty.telephones.size() && !duty.telephones[i].isEmpty())
             line += QStringLiteral(", ") + unbroken(QStringLiteral("tel. ") + duty.telephones[i]);
         lines.append(line);

@@ -50,6 +50,19 @@ std::vector<NoticeDay> corpusChristiWeek()
                         QStringLiteral("32 611 40 50")}})};
 }
 
+// A week of two pharmacies a night, whose table of days ahead is too wide
+// at 12 pt for every name and address to stay on one line.
+std::vector<NoticeDay> crowdedWeek()
+{
+    const std::vector<NoticePharmacy> pair{
+        {QStringLiteral("APTEKA ŚW. ŁUKASZA"), QStringLiteral("UL. ŻEROMSKIEGO 5/7"), QStringLiteral("+48 600 100 200")},
+        {QStringLiteral("APTEKA POD ORŁEM"), QStringLiteral("UL. KRÓTKA 3"), QStringLiteral("58 301 22 33")}};
+    std::vector<NoticeDay> days;
+    for (int i = 0; i < 7; ++i)
+        days.push_back(noticeDay(QDate(2027, 1, 11).addDays(i), QStringLiteral("dzień"), kNight, pair));
+    return days;
+}
+
 // The word of `page` that contains `text` and lies between `top` and
 // `bottom` (points); an empty word when none does.
 GuiTest::PdfWord wordWith(const GuiTest::PdfPageWords &page, const QString &text, qreal top, qreal bottom)
@@ -71,6 +84,7 @@ private slots:
     void pdfHoldsTheNoticeAsText();
     void readFromTheDoorAndAtArmsLength();
     void aloneTheDutyPharmacyFillsThePage();
+    void aStreetStaysWithItsAbbreviation();
 
 private:
     // Writes the notice of `days` as a PDF and returns its path.
@@ -187,6 +201,34 @@ void TestNoticePrint::aloneTheDutyPharmacyFillsThePage()
     QVERIFY(!telephone.text.isEmpty());
     QVERIFY(GuiTest::inkHeight(image, kDpi, telephone.box) >= 8 * kMm);
     QVERIFY2(GuiTest::inkBottom(image) >= 0.8, qPrintable(QString::number(GuiTest::inkBottom(image))));
+}
+
+// A crowded table wraps an address after its street's name, never between
+// "UL." and the name.
+void TestNoticePrint::aStreetStaysWithItsAbbreviation()
+{
+    const QString path = writePdf(crowdedWeek());
+    QVERIFY(!path.isEmpty());
+    const QList<GuiTest::PdfPageWords> pages = GuiTest::pdfWords(path);
+    if (pages.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the page is not read");
+    const GuiTest::PdfPageWords &page = pages.front();
+    const GuiTest::PdfWord ahead = wordWith(page, QStringLiteral("kolejnych"), 0, page.size.height());
+    QVERIFY(!ahead.text.isEmpty());
+    int streets = 0;
+    for (const GuiTest::PdfWord &street : page.words) {
+        if (!street.text.contains(QStringLiteral("ŻEROMSKIEGO")) || street.box.top() < ahead.box.top())
+            continue;
+        ++streets;
+        // "UL." on the street name's line, just before it.
+        bool besideIt = street.text.contains(QStringLiteral("UL."));
+        for (const GuiTest::PdfWord &word : page.words)
+            besideIt = besideIt
+                || (word.text == QStringLiteral("UL.") && qAbs(word.box.top() - street.box.top()) < 1
+                    && word.box.right() <= street.box.left());
+        QVERIFY2(besideIt, qPrintable(QStringLiteral("\"UL.\" apart from the street at %1 pt").arg(street.box.top())));
+    }
+    QCOMPARE(streets, 6);
 }
 
 ORVANTA_TEST_MAIN(TestNoticePrint)
