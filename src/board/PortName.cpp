@@ -16,8 +16,7 @@ QString BoardPortDevice(quint8 portNumber, const QString &portDevice)
 QString BoardPortSource(quint8 portNumber, const QString &portDevice)
 {
     if (!portDevice.isEmpty())
-        return QStringLiteral("ustawione w apteka.ini ([wyswietlacz] urzadzenie); ma pierwszeństwo przed "
-                              "portem COM");
+        return QStringLiteral("ustawione w apteka.ini ([wyswietlacz] urzadzenie) zamiast portu COM");
     if (BoardPortDevice(portNumber, portDevice).isEmpty())
         return QStringLiteral("nie wybrano portu: tablica nie dostanie żadnej linii");
     return QStringLiteral("port COM %1 wybrany powyżej").arg(portNumber);

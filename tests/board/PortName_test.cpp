@@ -34,9 +34,9 @@ TEST(BoardPortDeviceTest, NamesThePortOfTheSettings)
 TEST(BoardPortSourceTest, SaysWhetherTheDeviceKeyOrThePortChoosesIt)
 {
     EXPECT_EQ(BoardPortSource(1, "/dev/serial/by-id/usb-FTDI").toStdString(),
-              "ustawione w apteka.ini ([wyswietlacz] urzadzenie); ma pierwszeństwo przed portem COM");
+              "ustawione w apteka.ini ([wyswietlacz] urzadzenie) zamiast portu COM");
     EXPECT_EQ(BoardPortSource(0, "COM12").toStdString(),
-              "ustawione w apteka.ini ([wyswietlacz] urzadzenie); ma pierwszeństwo przed portem COM");
+              "ustawione w apteka.ini ([wyswietlacz] urzadzenie) zamiast portu COM");
     EXPECT_EQ(BoardPortSource(2, "").toStdString(), "port COM 2 wybrany powyżej");
     EXPECT_EQ(BoardPortSource(0, "").toStdString(), "nie wybrano portu: tablica nie dostanie żadnej linii");
     EXPECT_EQ(BoardPortSource(9, "").toStdString(), "nie wybrano portu: tablica nie dostanie żadnej linii");

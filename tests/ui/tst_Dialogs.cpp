@@ -248,10 +248,12 @@ void TestDialogs::nameDialogsFieldsAndFocus()
     QVERIFY(add);
     QCOMPARE(add->firstLineEdit()->typingLimit(), 20);
     QCOMPARE(add->secondLineEdit()->typingLimit(), 20);
+    // The order Tab takes: the room labels beside the fields take no focus.
     QWidget *chain = add->firstLineEdit();
     QStringList order;
-    for (int i = 0; i < 4; ++i)
-        order << (chain = chain->nextInFocusChain())->objectName();
+    while (order.size() < 4 && (chain = chain->nextInFocusChain()) != add->firstLineEdit())
+        if (chain->focusPolicy() & Qt::TabFocus)
+            order << chain->objectName();
     QCOMPARE(order, (QStringList{"secondLineEdit", "telephoneEdit", "addButton", "cancelButton"}));
 
     // Every showing starts in firstLineEdit, wherever the focus was left.

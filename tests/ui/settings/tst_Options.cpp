@@ -276,7 +276,7 @@ void TestOptions::settingsDialogShowsTheDeviceInUse_data()
     const QString adapter = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0");
     QTest::newRow("urzadzenie chooses the port")
         << QByteArray("[wyswietlacz]\r\nport=1\r\nurzadzenie=" + adapter.toLatin1() + "\r\n") << adapter
-        << QStringLiteral("ustawione w apteka.ini ([wyswietlacz] urzadzenie); ma pierwszeństwo przed portem COM")
+        << QStringLiteral("ustawione w apteka.ini ([wyswietlacz] urzadzenie) zamiast portu COM")
         << false << adapter;
     QTest::newRow("port 2") << QByteArray("[wyswietlacz]\r\nport=2\r\n") << com2
                             << QStringLiteral("port COM 2 wybrany powyżej") << true << com1;
@@ -312,7 +312,11 @@ void TestOptions::settingsDialogShowsTheDeviceInUse()
             QVERIFY(widget->isVisible());
             QVERIFY(dialog.rect().contains(QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size())));
         }
-        QVERIFY2(label->fontMetrics().horizontalAdvance(shownSource) <= label->width(), qPrintable(shownSource));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shownSource) <= label->width(),
+                 qPrintable(QStringLiteral("%1: %2 px in %3")
+                                .arg(shownSource)
+                                .arg(label->fontMetrics().horizontalAdvance(shownSource))
+                                .arg(label->width())));
         QVERIFY(field->isReadOnly());
         QCOMPARE(field->toolTip(), shownDevice);
         dialog.portGroup()->button(0)->click();
