@@ -265,9 +265,11 @@ void TestAutoSendSimulation::eachTickShowsTheNextDuty()
     deleteDuty(2);
     deleteDuty(1);
     QCOMPARE(m_window->dutyList().count(), 1);
+    // Deleting left the one duty left selected and shown.
+    QCOMPARE(m_window->lineSlot(1)->text(), QStringLiteral("APTEKA A"));
     m_window->autoSend().showNextSimulatedDuty(); // no duty at index 2: nothing shown or sent
     QCOMPARE(m_jobs.size(), 5);
-    QCOMPARE(m_window->lineSlot(1)->text(), QStringLiteral("APTEKA B"));
+    QCOMPARE(m_window->lineSlot(1)->text(), QStringLiteral("APTEKA A"));
     QCOMPARE(m_window->autoSend().simulation().nextIndex(), 0);
     m_window->autoSend().showNextSimulatedDuty();
     QCOMPARE(m_jobs.last(), QStringLiteral("APTEKA A D2"));

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -224,15 +225,18 @@ void TestSendLogWindow::saysWhenTheLogCannotBeUsed()
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
-// Opened over the main window, wherever that stands; Esc closes it; a range
-// whose "od" comes after its "do" is said to be so, not shown as no jobs.
+// Opened over the main window (wholly on the screen: tst_WindowPlacement
+// shows a main window at the screen's edge); Esc closes it; a range whose
+// "od" comes after its "do" is said to be so, not shown as no jobs.
 void TestSendLogWindow::opensCentredClosesWithEscAndSaysWhenTheRangeIsBackwards()
 {
     MainWindow &main = start();
-    main.move(300, 200);
+    const QRect screen = main.screen()->availableGeometry();
+    main.move(screen.center() - main.frameGeometry().center() + main.pos() + QPoint(20, 10));
     SendLogWindow *window = openLogWindow();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(screen.contains(window->frameGeometry()));
     const QPoint offset = window->frameGeometry().center() - main.frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
