@@ -125,12 +125,13 @@ void ScheduleCommands::importSchedule()
     if (!previewAndAddSchedule(std::move(imported.rows), QStringLiteral("Import harmonogramu"),
                                QStringLiteral("Importuj")))
         return;
-    // The numbers of a "telefon" column go with the pharmacies they belong to.
+    // The numbers of a "telefon" column go with the pharmacies they belong
+    // to; one a spreadsheet only reformatted keeps its typed form.
     if (imported.telephones.empty())
         return;
     PharmacyTelephones &telephones = context().lists.telephones();
     for (const auto &[name, telephone] : imported.telephones)
-        telephones.setTelephone(name, telephone);
+        telephones.setTelephoneFromSchedule(name, telephone);
     const FileResult saved = context().lists.saveTelephones();
     if (!saved.ok())
         emit failed(saved.text());
