@@ -112,7 +112,8 @@ void ScheduleImportDialog::updateSummary()
     const int errors = m_model->countOf(ScheduleRowState::Error);
     ui->summaryLabel->setText(QStringLiteral("Wierszy: %1. Nowe: %2, zastąpią istniejące: %3, "
                                              "pominięte: %4, puste (niedodane): %5, z błędem: %6.")
-                                  .arg(m_model->rowCount() - m_model->countOf(ScheduleRowState::Header))
+                                  .arg(m_model->rowCount() - m_model->countOf(ScheduleRowState::Header)
+                                       - m_model->countOf(ScheduleRowState::Title))
                                   .arg(added)
                                   .arg(replaced)
                                   .arg(skipped)

@@ -123,7 +123,7 @@ QList<qsizetype> SchedulePreviewModel::placeMarks(const ScheduleRow &row, int pl
 QString SchedulePreviewModel::stateText(size_t row) const
 {
     QStringList parts{scheduleRowStateText(m_rows[row], m_states[row])};
-    if (m_states[row] != ScheduleRowState::Error && m_states[row] != ScheduleRowState::Header) {
+    if (m_states[row] != ScheduleRowState::Error && m_states[row] != ScheduleRowState::Title) {
         QStringList warnings = m_rows[row].warnings();
         if (m_states[row] == ScheduleRowState::Empty)
             warnings.removeFirst(); // the state says it
@@ -183,14 +183,15 @@ QVariant SchedulePreviewModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         if (m_states[r] == ScheduleRowState::Error || m_states[r] == ScheduleRowState::Empty)
             return QBrush(QColor(255, 224, 224));
-        if (m_states[r] == ScheduleRowState::Header)
+        if (m_states[r] == ScheduleRowState::Header || m_states[r] == ScheduleRowState::Title)
             return QBrush(QColor(232, 232, 232));
         if (isPlace && placeIsMarked(row, place))
             return QBrush(QColor(255, 244, 196));
         return {};
     case Qt::ForegroundRole:
         if (column == stateColumn()
-            && (m_states[r] == ScheduleRowState::Skipped || m_states[r] == ScheduleRowState::Header))
+            && (m_states[r] == ScheduleRowState::Skipped || m_states[r] == ScheduleRowState::Header
+                || m_states[r] == ScheduleRowState::Title))
             return QBrush(QColor(110, 110, 110));
         return {};
     default:

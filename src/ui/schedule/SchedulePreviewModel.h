@@ -12,12 +12,12 @@ class DutyList;
 
 // The rows of a schedule (imported or generated) as the preview's table
 // shows them, one table row each: the file's row number, the date, its
-// weekday ("pon" ... "nd"; blank for a row that is no duty and for 29
-// February of a common year), one
+// weekday ("pon" ... "nd"; blank for a row that is no duty and for a date
+// the calendar lacks, such as 29 February of a common year), one
 // column per place of the slot layout (more when a row fills places beyond
 // it) with the place's board lines (one text line each), and the row's state
-// with its warnings. The header and error rows show the file's cells where
-// the places are.
+// with its warnings. The header, title and error rows show the file's
+// cells where the places are.
 //
 // The states follow the duty list and the choice "Zastąp istniejące dyżury"
 // (setReplaceExisting, which classifies the rows anew). An empty duty's
