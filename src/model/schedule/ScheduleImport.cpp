@@ -94,10 +94,10 @@ ScheduleRow readRow(const TableRow &csv, const ScheduleColumns &columns, SlashOr
 {
     ScheduleRow row;
     row.line = csv.line;
+    row.dateText = csv.cells.value(0).trimmed();
 
     const ScheduleDate date = readScheduleDate(csv.cells.value(0), slashes, YearDigits::TwoOrFour);
     if (date.kind != ScheduleDate::Valid) {
-        row.dateText = csv.cells.value(0).trimmed();
         row.cells = csv.cells.mid(1);
         row.error = rowError(row.line, dateError(date, row.dateText));
         return row;

@@ -17,8 +17,8 @@ struct ScheduleRow
     // The file's row as a spreadsheet numbers it (CsvRow::line); 0 for a
     // generated row.
     int line = 0;
-    // The date as the file writes it (trimmed), for a row whose date is
-    // wrong and for the header; a good row's date is the record's.
+    // The date as the file writes it (trimmed), shown for the header, a
+    // title and an error row; a good row's date is the record's.
     QString dateText;
     // The row's cells as the file holds them, for an error row or the header
     // (the preview shows them where the places are).

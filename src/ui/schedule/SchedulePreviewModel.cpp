@@ -4,6 +4,7 @@
 #include "model/files/Cp1250.h"
 #include "model/duties/DutyList.h"
 #include "model/schedule/ScheduleDate.h"
+#include "model/schedule/TableRow.h"
 #include "ui/controls/UpperCaseEdit.h"
 
 #include <QBrush>
@@ -20,10 +21,16 @@ SchedulePreviewModel::SchedulePreviewModel(std::vector<ScheduleRow> rows, const 
     , m_places(layout.places())
 {
     for (const ScheduleRow &row : m_rows) {
-        if (!row.ok())
-            m_places = std::max(m_places, int(row.cells.size()));
-        else if (!row.beyondLayout.isEmpty())
+        // The cells a spreadsheet writes empty after the last one of a
+        // title or an error row make no column.
+        if (!row.ok()) {
+            qsizetype filled = row.cells.size();
+            while (filled > 0 && isBlankCell(row.cells.at(filled - 1)))
+                --filled;
+            m_places = std::max(m_places, int(filled));
+        } else if (!row.beyondLayout.isEmpty()) {
             m_places = std::max(m_places, row.beyondLayout.constLast());
+        }
     }
     m_places = std::min(m_places, DutyLineCount / m_layout.linesPerPlace());
     m_states = classifyScheduleRows(m_rows, m_list, m_replaceExisting);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 
 namespace {
@@ -143,12 +144,11 @@ std::vector<DutyRecord> everyKind(const ScheduleLayout &layout)
     records.push_back(makeDuty(0, 0, 0, "ZERO"));
     // Lines of spaces, which centre a line or leave a gap on the board: a
     // place's first line alone, both lines of a place, one line in a pair.
-    DutyRecord spaces = makeDuty(2027, 3, 1, "                    ");
-    spaces.setLine(3, "                    ");
-    spaces.setLine(4, "                    ");
-    spaces.setLine(5, "   ");
-    spaces.setLine(6, "APTEKA");
-    spaces.setLine(8, " ");
+    const QByteArray wholeLine(DutyLineCapacity, ' ');
+    DutyRecord spaces = makeDuty(2027, 3, 1);
+    for (const auto &[k, text] : std::map<int, QByteArray>{
+             {1, wholeLine}, {3, wholeLine}, {4, wholeLine}, {5, "   "}, {6, "APTEKA"}, {8, " "}})
+        spaces.setLine(k, text);
     records.push_back(spaces);
     // The first duty of the file with weekday names for lines: its columns,
     // titled as places, stay places (a file without titles would take them

@@ -375,12 +375,12 @@ TEST(ScheduleImport, TakesADateTheCalendarLacksAsWrittenWithAWarning)
 {
     const ScheduleImport imported = read("2027-02-31;A\r\n31.04.2027;B\r\n2027-13-40;C\r\n");
     ASSERT_EQ(imported.rows.size(), 3u);
+    const QString warning = QStringLiteral("nie ma takiej daty w kalendarzu: wejdzie tak, jak ją zapisano");
     QStringList keys;
     for (const ScheduleRow &row : imported.rows) {
         ASSERT_TRUE(row.ok()) << row.error.toStdString();
         keys.append(DateKey(row.record));
-        EXPECT_TRUE(row.warnings().contains(QStringLiteral("nie ma takiej daty w kalendarzu: wejdzie tak, jak ją zapisano")))
-            << row.line;
+        EXPECT_TRUE(row.warnings().contains(warning)) << row.line;
         EXPECT_FALSE(row.noLeapDay) << row.line;
     }
     EXPECT_EQ(keys, (QStringList{"2027-02-31", "2027-04-31", "2027-13-40"}));

@@ -59,7 +59,7 @@ void TestScheduleImportSheets::countySheetGoesInWithoutTitlesAndWeekdays()
     program.writePharmacies({padded("APTEKA POD LWEM", "UL. D\xA3UGA 5"), padded("APTEKA CENTRALNA", "RYNEK 1")});
     MainWindow &window = program.start();
     program.writeFile(QStringLiteral("powiat.csv"),
-                      QStringLiteral("Harmonogram dyżurów aptek na rok 2024;;;\r\n"
+                      QStringLiteral("Harmonogram dyżurów aptek na rok 2024;;;;;;;;;;;\r\n"
                                      ";;;\r\n"
                                      "Data;Dzień tyg.;Apteka;Apteka\r\n"
                                      "01.03.2024;PIĄTEK;Apteka pod Lwem;Apteka Centralna\r\n"
@@ -69,6 +69,7 @@ void TestScheduleImportSheets::countySheetGoesInWithoutTitlesAndWeekdays()
 
     bool missed = false;
     QStringList states;
+    int columns = 0;
     QString summary;
     bool importIsDefault = false;
     GuiTest::answerFileDialog(program.path(QStringLiteral("powiat.csv")), &missed);
@@ -76,6 +77,7 @@ void TestScheduleImportSheets::countySheetGoesInWithoutTitlesAndWeekdays()
         QStringLiteral("ScheduleImportDialog"),
         [&](QWidget *preview) {
             states = sheetRowStates(preview);
+            columns = preview->findChild<QTableView *>("previewTable")->model()->columnCount();
             summary = preview->findChild<QLabel *>("summaryLabel")->text();
             importIsDefault = preview->findChild<QPushButton *>("importButton")->isDefault();
             QTest::keyClick(preview->findChild<QTableView *>("previewTable"), Qt::Key_Return);
@@ -92,6 +94,9 @@ void TestScheduleImportSheets::countySheetGoesInWithoutTitlesAndWeekdays()
                          QStringLiteral("6 03.03.2024: wiersz 6: w miejscu apteki 1 jest dzień tygodnia „Niedziela”; "
                                         "kolumnę dni tygodnia zatytułuj „dzień”"),
                      }));
+    // Row, date, weekday, the header's three columns and the state: the
+    // title's empty cells make no columns.
+    QCOMPARE(columns, 7);
     QCOMPARE(summary, QStringLiteral("Wierszy: 3. Nowe: 2, zastąpią istniejące: 0, pominięte: 0, "
                                      "puste (niedodane): 0, z błędem: 1."));
     QVERIFY(importIsDefault);
