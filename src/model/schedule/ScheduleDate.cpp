@@ -146,9 +146,16 @@ QString polishWeekdayShort(const QDate &date)
 
 bool isPolishWeekdayName(const QString &cell)
 {
+    // Most cells are pharmacies: longer than any name of a day ("poniedziałek."
+    // has 13 characters) or starting with another letter.
+    constexpr qsizetype kLongestName = 13;
+    const QStringView text = QStringView(cell).trimmed();
+    if (text.isEmpty() || text.size() > kLongestName
+        || !QStringLiteral("pwsścnPWSŚCN").contains(text.front()))
+        return false;
     static const QRegularExpression names(
         QStringLiteral("^(poniedzia[lł]ek|wtorek|[sś]roda|czwartek|pi[aą]tek|sobota|niedziela"
                        "|pon|pn|wt|wto|[sś]r|[sś]ro|czw|cz|pt|pi[aą]|sob|so|nd|nie|niedz|ndz)\\.?$"),
         QRegularExpression::CaseInsensitiveOption);
-    return names.match(cell.trimmed()).hasMatch();
+    return names.match(text).hasMatch();
 }

@@ -94,14 +94,17 @@ ScheduleRow readRow(const TableRow &csv, const ScheduleColumns &columns, SlashOr
 {
     ScheduleRow row;
     row.line = csv.line;
-    row.dateText = csv.cells.value(0).trimmed();
+    // An error row shows the file's cells, its date as written.
+    const auto refused = [&row, &csv](const QString &reason) {
+        row.dateText = csv.cells.value(0).trimmed();
+        row.cells = csv.cells.mid(1);
+        row.error = rowError(row.line, reason);
+        return row;
+    };
 
     const ScheduleDate date = readScheduleDate(csv.cells.value(0), slashes, YearDigits::TwoOrFour);
-    if (date.kind != ScheduleDate::Valid) {
-        row.cells = csv.cells.mid(1);
-        row.error = rowError(row.line, dateError(date, row.dateText));
-        return row;
-    }
+    if (date.kind != ScheduleDate::Valid)
+        return refused(dateError(date, csv.cells.value(0).trimmed()));
     row.record.Year = date.year;
     row.record.Month = date.month;
     row.record.Day = date.day;
@@ -136,37 +139,24 @@ ScheduleRow readRow(const TableRow &csv, const ScheduleColumns &columns, SlashOr
     while (!places.isEmpty() && isBlankPlace(places.constLast()))
         places.removeLast();
     const int mostPlaces = DutyLineCount / layout.linesPerPlace();
-    if (places.size() > mostPlaces) {
-        row.cells = csv.cells.mid(1);
-        row.error = rowError(row.line, QStringLiteral("za dużo aptek (%1), w dyżurze jest miejsce najwyżej na %2")
-                                           .arg(places.size())
-                                           .arg(mostPlaces));
-        return row;
-    }
+    if (places.size() > mostPlaces)
+        return refused(QStringLiteral("za dużo aptek (%1), w dyżurze jest miejsce najwyżej na %2")
+                           .arg(places.size())
+                           .arg(mostPlaces));
     if (own.compare(QLatin1String("tak"), Qt::CaseInsensitive) == 0) {
         row.record.OwnDuty = 1;
     } else if (!own.isEmpty() && own.compare(QLatin1String("nie"), Qt::CaseInsensitive) != 0) {
-        row.cells = csv.cells.mid(1);
-        row.error = rowError(row.line, QStringLiteral("w kolumnie %1 może być tylko %2 albo nic, a jest %3")
-                                           .arg(quoted(kOwnDutyTitle), quoted(QStringLiteral("tak")), quoted(own)));
-        return row;
+        return refused(QStringLiteral("w kolumnie %1 może być tylko %2 albo nic, a jest %3")
+                           .arg(quoted(kOwnDutyTitle), quoted(QStringLiteral("tak")), quoted(own)));
     }
     // A weekday where the first pharmacy belongs is a weekday column that
     // was not recognised: sent, it would stand on the board as a pharmacy.
-    if (!places.isEmpty() && !holdsLineEnd(places.front()) && isPolishWeekdayName(places.front())) {
-        row.cells = csv.cells.mid(1);
-        row.error = rowError(row.line, QStringLiteral("w miejscu apteki 1 jest dzień tygodnia %1; "
-                                                      "kolumnę dni tygodnia zatytułuj %2")
-                                           .arg(quoted(places.front().trimmed()), quoted(QStringLiteral("dzień"))));
-        return row;
-    }
+    if (!places.isEmpty() && !holdsLineEnd(places.front()) && isPolishWeekdayName(places.front()))
+        return refused(QStringLiteral("w miejscu apteki 1 jest dzień tygodnia %1; kolumnę dni tygodnia zatytułuj %2")
+                           .arg(quoted(places.front().trimmed()), quoted(QStringLiteral("dzień"))));
     const QString foreign = unencodable(places + written);
-    if (!foreign.isEmpty()) {
-        row.cells = csv.cells.mid(1);
-        row.error = rowError(row.line, QStringLiteral("tych znaków nie można zapisać w liście dyżurów: %1")
-                                           .arg(foreign));
-        return row;
-    }
+    if (!foreign.isEmpty())
+        return refused(QStringLiteral("tych znaków nie można zapisać w liście dyżurów: %1").arg(foreign));
 
     for (int p = 1; p <= places.size(); ++p) {
         const QString &cell = places.at(p - 1);
