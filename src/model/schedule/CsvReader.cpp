@@ -79,7 +79,7 @@ bool isMisreadWindows1250(QStringView text)
     return misread;
 }
 
-bool isBlank(QChar c)
+bool isCsvBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
@@ -176,7 +176,7 @@ private:
         // After the closing quote: blanks before a separator or a line end
         // are dropped; other text is kept with them.
         qsizetype after = m_at;
-        while (after < m_text.size() && isBlank(m_text[after]))
+        while (after < m_text.size() && isCsvBlank(m_text[after]))
             ++after;
         if (after == m_text.size() || m_text[after] == m_separator || isLineEnd(m_text[after])) {
             m_at = after;
