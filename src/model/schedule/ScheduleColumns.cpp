@@ -7,17 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isDutyRow(const TableRow &row)
-{
-    return !row.cells.isEmpty()
-        && readScheduleDate(row.cells.front(), SlashOrder::Unknown, YearDigits::TwoOrFour).kind
-        != ScheduleDate::NotADate;
-}
-
-} // namespace
-
 ScheduleColumns::ScheduleColumns(const QStringList &header, const std::vector<TableRow> &rows)
 {
     readTitles(header);
@@ -73,7 +62,7 @@ void ScheduleColumns::readCells(const std::vector<TableRow> &rows)
     std::vector<bool> named;
     bool first = true;
     for (const TableRow &row : rows) {
-        if (!isDutyRow(row))
+        if (!hasScheduleDateForm(row.cells.value(0)))
             continue;
         if (first) {
             for (int c = 1; c < row.cells.size(); ++c)

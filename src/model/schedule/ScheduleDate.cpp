@@ -89,6 +89,11 @@ ScheduleDate readScheduleDate(const QString &cell, SlashOrder slashes, YearDigit
     return {};
 }
 
+bool hasScheduleDateForm(const QString &cell)
+{
+    return readScheduleDate(cell, SlashOrder::Unknown, YearDigits::TwoOrFour).kind != ScheduleDate::NotADate;
+}
+
 SlashOrder slashOrderOf(const QStringList &cells)
 {
     bool dayFirst = false;

@@ -60,6 +60,11 @@ struct ScheduleDate
 ScheduleDate readScheduleDate(const QString &cell, SlashOrder slashes = SlashOrder::Unknown,
                               YearDigits years = YearDigits::Four);
 
+// Whether a cell has a date's form as a schedule file writes it (two-digit
+// years included): a date, a day no list holds, a slash date the file
+// leaves open; not a column title or a row's title.
+bool hasScheduleDateForm(const QString &cell);
+
 // The order of the slash dates among `cells`: the day comes first when some
 // first number is above 12 and no second one is, and last when it is the
 // other way round; Unknown when neither is above 12 anywhere, or both are.

@@ -4,19 +4,13 @@
 
 namespace {
 
-bool firstCellHoldsDigit(const TableRow &row)
+bool headingFirstCellHoldsDigit(const TableRow &row)
 {
     const QString first = row.cells.value(0);
     return std::any_of(first.cbegin(), first.cend(), [](QChar ch) { return ch.isDigit(); });
 }
 
-bool startsWithDate(const TableRow &row)
-{
-    return readScheduleDate(row.cells.value(0), SlashOrder::Unknown, YearDigits::TwoOrFour).kind
-        != ScheduleDate::NotADate;
-}
-
-qsizetype titledCells(const TableRow &row)
+qsizetype headingTitledCells(const TableRow &row)
 {
     return std::count_if(row.cells.cbegin(), row.cells.cend(),
                          [](const QString &cell) { return !isBlankCell(cell); });
@@ -37,7 +31,7 @@ ScheduleHeading findScheduleHeading(const std::vector<TableRow> &rows)
     for (std::size_t r = 0; r < rows.size() && before.size() < ScheduleHeading::kHeadingRows; ++r) {
         if (isBlankTableRow(rows[r]))
             continue;
-        if (startsWithDate(rows[r])) {
+        if (hasScheduleDateForm(rows[r].cells.value(0))) {
             dateFound = true;
             break;
         }
@@ -48,19 +42,19 @@ ScheduleHeading findScheduleHeading(const std::vector<TableRow> &rows)
     if (!dateFound) {
         // No date in the first rows: only a first row that cannot be a duty
         // is a header.
-        if (!firstCellHoldsDigit(rows[before.front()]))
+        if (!headingFirstCellHoldsDigit(rows[before.front()]))
             heading.header = int(before.front());
         return heading;
     }
 
     for (const std::size_t r : before) {
-        if (firstCellHoldsDigit(rows[r]))
+        if (headingFirstCellHoldsDigit(rows[r]))
             continue;
-        if (heading.header < 0 || titledCells(rows[r]) >= 2 || titledCells(rows[std::size_t(heading.header)]) < 2)
+        if (heading.header < 0 || headingTitledCells(rows[r]) >= 2 || headingTitledCells(rows[std::size_t(heading.header)]) < 2)
             heading.header = int(r);
     }
     for (const std::size_t r : before)
-        if (int(r) < heading.header || (int(r) > heading.header && titledCells(rows[r]) == 1))
+        if (int(r) < heading.header || (int(r) > heading.header && headingTitledCells(rows[r]) == 1))
             heading.titles.push_back(r);
     return heading;
 }
