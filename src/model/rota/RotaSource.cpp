@@ -149,6 +149,13 @@ RotaSource rotaSourceOfFile(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return failed(path, QStringLiteral("Nie można odczytać pliku %1.").arg(shown(path)));
 
+    if (suffix == QLatin1String("csv")) {
+        RotaSource source; // the schedule file's import says what else it is
+        source.name = path;
+        source.csvFile = true;
+        source.csvBytes = bytes;
+        return source;
+    }
     if (bytes.startsWith("%PDF"))
         return failed(path, documentAdvice(path, QStringLiteral("PDF")));
     if (bytes.startsWith("\xD0\xCF\x11\xE0"))
@@ -178,13 +185,6 @@ RotaSource rotaSourceOfFile(const QString &path)
     if (looksBinary(bytes))
         return failed(path, QStringLiteral("Plik %1 nie jest tekstem ani stroną WWW — to nie jest harmonogram.")
                                 .arg(shown(path)));
-    if (suffix == QLatin1String("csv")) {
-        RotaSource source;
-        source.name = path;
-        source.csvFile = true;
-        source.csvBytes = bytes;
-        return source;
-    }
     const bool html = suffix == QLatin1String("htm") || suffix == QLatin1String("html")
         || bytes.left(1024).toLower().contains("<html") || bytes.left(1024).toLower().contains("<table");
     if (html)
@@ -197,7 +197,7 @@ RotaSource rotaSourceOfFile(const QString &path)
 
 RotaSource rotaSourceOfClipboard(const QString &html, const QString &text)
 {
-    const qsizetype size = std::max(html.size(), text.size()) * 2;
+    const qsizetype size = std::max(html.size(), text.size());
     if (size > kMostRotaBytes)
         return failed({}, tooLong(size, QStringLiteral("Skopiowany tekst")));
     if (html.contains(QLatin1String("<table"), Qt::CaseInsensitive)

@@ -167,7 +167,7 @@ bool RotaTextReader::readBlockDays(int number, const QString &line)
     static const QRegularExpression monthDays(QStringLiteral(
         "^([a-z]+)\\s*(\\d{4})?\\s*(?:r\\.)?\\s*[-:,.]?\\s*(\\d{1,2}(?:[\\s,;.]+\\d{1,2})*)[\\s,;.]*$"));
     static const QRegularExpression everyMonth(QStringLiteral("kazdego\\s+miesiaca"));
-    static const QRegularExpression number(QStringLiteral("\\b\\d{1,2}\\b"));
+    static const QRegularExpression dayNumber(QStringLiteral("\\b\\d{1,2}\\b"));
     const QString plain = RotaWords::plain(line);
     BlockDays days;
     days.line = number;
@@ -185,7 +185,7 @@ bool RotaTextReader::readBlockDays(int number, const QString &line)
         return false;
     }
     closeEntry();
-    for (auto it = number.globalMatch(numbers); it.hasNext();)
+    for (auto it = dayNumber.globalMatch(numbers); it.hasNext();)
         days.days.append(it.next().captured().toInt());
     days.pharmacy = rotaBlockPharmacy(m_block);
     if (days.pharmacy.isEmpty() || days.days.isEmpty()) {

@@ -13,6 +13,10 @@ namespace {
 constexpr int kLineColumnWidth = 55;
 constexpr int kDateColumnWidth = 90;
 constexpr int kPlaceColumnWidth = 175;
+constexpr int kStateColumnWidth = 260;
+// The dialog's size when a rota's panel stands above the rows.
+constexpr int kWidthWithPanel = 1000;
+constexpr int kHeightWithPanel = 760;
 
 } // namespace
 
@@ -42,6 +46,8 @@ ScheduleImportDialog::~ScheduleImportDialog() = default;
 void ScheduleImportDialog::setSchedule(std::vector<ScheduleRow> rows, const DutyList &list,
                                        const ScheduleLayout &layout)
 {
+    m_list = &list;
+    m_layout = layout;
     QAbstractItemModel *old = m_model;
     QItemSelectionModel *oldSelection = ui->previewTable->selectionModel();
     {
@@ -70,12 +76,34 @@ void ScheduleImportDialog::setSchedule(std::vector<ScheduleRow> rows, const Duty
     delete old;
 
     QHeaderView *columns = ui->previewTable->horizontalHeader();
+    columns->setStretchLastSection(!m_model->hasSourceColumn());
     columns->resizeSection(SchedulePreviewModel::kLineColumn, kLineColumnWidth);
     columns->resizeSection(SchedulePreviewModel::kDateColumn, kDateColumnWidth);
     for (int c = SchedulePreviewModel::kFirstPlaceColumn; c < m_model->stateColumn(); ++c)
         columns->resizeSection(c, kPlaceColumnWidth);
+    if (m_model->hasSourceColumn())
+        columns->resizeSection(m_model->stateColumn(), kStateColumnWidth);
     const int lineHeight = ui->previewTable->fontMetrics().height();
     ui->previewTable->verticalHeader()->setDefaultSectionSize(lineHeight * layout.linesPerPlace() + 6);
+    updateSummary();
+}
+
+void ScheduleImportDialog::insertPanel(QWidget *panel)
+{
+    panel->setParent(this);
+    ui->dialogLayout->insertWidget(1, panel);
+    resize(std::max(width(), kWidthWithPanel), std::max(height(), kHeightWithPanel));
+}
+
+void ScheduleImportDialog::replaceRows(std::vector<ScheduleRow> rows)
+{
+    if (!m_list)
+        return;
+    const bool replace = replaceExisting();
+    const bool remove = ui->removeWithinCheck->isChecked();
+    setSchedule(std::move(rows), *m_list, m_layout);
+    ui->replaceExistingCheck->setChecked(replace);
+    ui->removeWithinCheck->setChecked(remove && m_within > 0);
     updateSummary();
 }
 
