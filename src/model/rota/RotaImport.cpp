@@ -6,9 +6,21 @@
 
 namespace {
 
-int goodRows(const std::vector<ScheduleRow> &rows)
+// How well a table reads as the program's own schedule file: its good rows
+// whose places are all on the list; a date repeated on another row (a
+// published rota's second pharmacy of the night) counts against it.
+int scheduleTableScore(const std::vector<ScheduleRow> &rows)
 {
-    return int(std::count_if(rows.begin(), rows.end(), [](const ScheduleRow &row) { return row.ok() && !row.empty; }));
+    int score = 0;
+    for (const ScheduleRow &row : rows) {
+        if (!row.ok() || row.empty)
+            continue;
+        if (row.sameDateLine > 0)
+            --score;
+        else if (row.notOnList.isEmpty() && row.ambiguous.isEmpty())
+            ++score;
+    }
+    return score;
 }
 
 // Text whose lines mostly hold tabs: a spreadsheet's copy as plain text.
@@ -59,10 +71,13 @@ RotaImport readRotaImport(const RotaSource &source, const std::vector<QByteArray
     result.pharmacies = matchRotaPharmacies(result.reading, pharmacyNames);
     result.duties = makeRotaDuties(result.reading, result.pharmacies, options.layout, options.exactDateOnly);
 
-    const int asTable = tableRead && result.table.ok() ? goodRows(result.table.rows) : 0;
+    const bool tableHasDuties = tableRead && result.table.ok()
+        && std::any_of(result.table.rows.begin(), result.table.rows.end(),
+                       [](const ScheduleRow &row) { return row.ok() && !row.empty; });
+    const int asTable = tableHasDuties ? scheduleTableScore(result.table.rows) : 0;
     const int asText = result.duties.summary.duties;
-    result.asRota = asText > asTable;
-    if (asTable == 0 && asText == 0)
+    result.asRota = asText > 0 && (!tableHasDuties || asText > asTable);
+    if (!tableHasDuties && asText == 0)
         result.error = nothingFound(source);
     return result;
 }

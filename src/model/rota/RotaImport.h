@@ -15,8 +15,11 @@
 // A rota from its source into the preview's rows, read both ways when it
 // could be either: as the program's own schedule table (ScheduleImport.h:
 // a date column, a column per place) and as a published rota's text
-// (RotaText.h). The reading that finds more duties is taken; the schedule
-// table's on a tie. A .csv file is the schedule table alone.
+// (RotaText.h). The reading that finds more duties is taken, the schedule
+// table's on a tie; as a schedule table only the rows whose pharmacies are
+// all on the list count, and a date that another row repeats (a published
+// rota's second pharmacy of the night) counts against it. A .csv file is the
+// schedule table alone.
 struct RotaImportOptions
 {
     ScheduleLayout layout;

@@ -24,7 +24,7 @@ QString typedBoardLine(const QString &text)
     return line.left(kNameLineLength);
 }
 
-QTableWidgetItem *fixedItem(const QString &text)
+QTableWidgetItem *rotaFixedItem(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -88,8 +88,8 @@ void RotaPreviewPanel::fillPharmacies()
         const int row = table->rowCount();
         table->insertRow(row);
         m_rowPharmacy.push_back(int(p));
-        table->setItem(row, WrittenColumn, fixedItem(pharmacy.written));
-        table->setItem(row, TelephoneColumn, fixedItem(pharmacy.telephone));
+        table->setItem(row, WrittenColumn, rotaFixedItem(pharmacy.written));
+        table->setItem(row, TelephoneColumn, rotaFixedItem(pharmacy.telephone));
         if (pharmacy.match.kind == RotaMatch::Unknown) {
             table->setItem(row, FirstLineColumn, new QTableWidgetItem(pharmacy.first));
             table->setItem(row, SecondLineColumn, new QTableWidgetItem(pharmacy.second));
@@ -111,7 +111,7 @@ void RotaPreviewPanel::fillPharmacies()
         });
         table->setCellWidget(row, FirstLineColumn, choice);
         table->setSpan(row, FirstLineColumn, 1, 2);
-        table->setItem(row, AddColumn, fixedItem(QStringLiteral("kilka aptek z listy ma tę nazwę")));
+        table->setItem(row, AddColumn, rotaFixedItem(QStringLiteral("kilka aptek z listy ma tę nazwę")));
     }
     table->setVisible(table->rowCount() > 0);
 }
@@ -188,8 +188,8 @@ void RotaPreviewPanel::showSummary()
     QTableWidget *counts = ui->pharmacyCountTable;
     counts->setRowCount(int(summary.perPharmacy.size()));
     for (int r = 0; r < counts->rowCount(); ++r) {
-        counts->setItem(r, 0, fixedItem(summary.perPharmacy[size_t(r)].first));
-        auto *days = fixedItem(QString::number(summary.perPharmacy[size_t(r)].second));
+        counts->setItem(r, 0, rotaFixedItem(summary.perPharmacy[size_t(r)].first));
+        auto *days = rotaFixedItem(QString::number(summary.perPharmacy[size_t(r)].second));
         days->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         counts->setItem(r, 1, days);
     }

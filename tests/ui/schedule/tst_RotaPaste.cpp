@@ -258,7 +258,7 @@ void TestRotaPaste::whatIsNoRotaGetsOneMessage()
     GuiTest::answerModal(QStringLiteral("ScheduleImportDialog"), [&](QWidget *preview) {
         previewShown = true;
         QTest::keyClick(preview, Qt::Key_Escape);
-    }, nullptr, 1000);
+    });
     if (file.isEmpty()) {
         auto *mime = new QMimeData;
         if (bytes.startsWith("<table"))
