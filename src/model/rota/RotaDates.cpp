@@ -43,9 +43,9 @@ struct DateAt
 DateAt readDateAt(const QString &plain, qsizetype at)
 {
     static const QRegularExpression numeric(QStringLiteral(
-        "(\\d{1,2})\\s?\\.\\s?(\\d{1,2})(?:\\s?\\.\\s?(\\d{4}(?!\\d)|\\d{2}(?![\\d.:])))?(?:\\s?r\\.?)?(?!\\d)\\.?"));
+        "(\\d{1,2})\\s?\\.\\s?(\\d{1,2})(?:\\s?\\.\\s?(\\d{4}(?!\\d)|\\d{2}(?![\\d.:])))?(?:\\s?r(?:\\.|\\b))?(?!\\d)\\.?"));
     static const QRegularExpression iso(QStringLiteral("(\\d{4})-(\\d{1,2})-(\\d{1,2})(?!\\d)"));
-    static const QRegularExpression worded(QStringLiteral("(\\d{1,2})\\s+([a-z]+)(?:\\s+(\\d{4})(?:\\s?r\\.?)?)?"));
+    static const QRegularExpression worded(QStringLiteral("(\\d{1,2})\\s+([a-z]+)(?:\\s+(\\d{4})(?:\\s?r(?:\\.|\\b))?)?"));
     DateAt result;
     if (const auto m = iso.match(plain, at, QRegularExpression::NormalMatch, kAnchored); m.hasMatch()) {
         result.day = {m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()};

@@ -74,7 +74,7 @@ const MatcherCase kMatcherCases[] = {
     {"DUOS ul. Długa 4 (Przychodnia Zdrowie)", "DUOS UL. DŁUGA 4"},
     {"DUOS", "? 3"},
     {"DUOS, al. Nowa 1", "? 3"},
-    {"Apteka na Rogu przy Stacji, ul. Polna 2", "APTEKA NA ROGU PRZYS TACJI"},
+    {"Apteka na Rogu przy Stacji, ul. Polna 2", "APTEKA NA ROGU PRZYSTACJI"},
     {"Apteka Nowa, ul. Polna 2", "-"},
 };
 
