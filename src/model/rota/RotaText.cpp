@@ -2,26 +2,17 @@
 
 #include "model/rota/RotaDates.h"
 #include "model/rota/RotaLines.h"
+#include "model/rota/RotaRepeats.h"
 #include "model/rota/RotaWords.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
 // A range longer than this many days is no duty.
 constexpr qint64 kLongestRange = 366;
-
-// Days a pharmacy's block names by month (form 3) or for every month (form
-// 4), dated once the whole text is read.
-struct BlockDays
-{
-    QString pharmacy;
-    int month = 0; // 0: every month of the period
-    int year = 0;  // written with the month, or 0
-    QList<int> days;
-    int line = 0;
-    QString source;
-};
 
 class RotaTextReader
 {
@@ -48,8 +39,6 @@ private:
     int yearFor(const RotaDay &day);
     int blockYear();
     void datePeriod(QDate &first, QDate &last);
-    void addBlockDays();
-    void addWeeks();
 
     RotaTextOptions m_options;
     RotaReading m_reading;
@@ -61,7 +50,7 @@ private:
     bool m_blockUsed = false;
     int m_blockMonth = 0;
     int m_blockYear = 0;
-    std::vector<BlockDays> m_blockDays;
+    std::vector<RotaBlockDays> m_blockDays;
     std::vector<std::pair<int, QString>> m_weeks;
     int m_weeksLine = 0;
     QString m_weeksSource;
@@ -75,8 +64,17 @@ RotaReading RotaTextReader::read(const QString &text)
     for (int i = 0; i < lines.size(); ++i)
         readLine(i + 1, lines.at(i).trimmed());
     closeEntry();
-    addBlockDays();
-    addWeeks();
+    // The year and the period are asked for only when the text needs them.
+    const bool monthsWithoutYear = std::any_of(m_blockDays.begin(), m_blockDays.end(),
+                                               [](const RotaBlockDays &b) { return b.month != 0 && b.year == 0; });
+    const bool everyMonth = std::any_of(m_blockDays.begin(), m_blockDays.end(),
+                                        [](const RotaBlockDays &b) { return b.month == 0; });
+    QDate first;
+    QDate last;
+    if (everyMonth || !m_weeks.empty())
+        datePeriod(first, last);
+    addRotaBlockDays(m_blockDays, monthsWithoutYear ? blockYear() : 0, first, last, m_reading);
+    addRotaWeeks(m_weeks, m_statedStart, first, last, m_weeksLine, m_weeksSource, m_reading);
     return std::move(m_reading);
 }
 
@@ -87,9 +85,9 @@ void RotaTextReader::readLine(int number, const QString &line)
             m_open = -1;
         return;
     }
-    readStatements(line);
     if (readWeeks(number, line) || readBlockDays(number, line) || readDated(number, line))
         return;
+    readStatements(line);
     if (m_open >= 0 && continueEntry(line))
         return;
     closeEntry();
@@ -169,7 +167,7 @@ bool RotaTextReader::readBlockDays(int number, const QString &line)
     static const QRegularExpression everyMonth(QStringLiteral("kazdego\\s+miesiaca"));
     static const QRegularExpression dayNumber(QStringLiteral("\\b\\d{1,2}\\b"));
     const QString plain = RotaWords::plain(line);
-    BlockDays days;
+    RotaBlockDays days;
     days.line = number;
     days.source = line;
     QString numbers;
@@ -330,80 +328,15 @@ void RotaTextReader::datePeriod(QDate &first, QDate &last)
         last = m_reading.periodLast;
         return;
     }
+    // A start without an end: to the end of its year.
+    if (m_statedStart.isValid() && m_statedYear == 0) {
+        first = m_statedStart;
+        last = QDate(first.year(), 12, 31);
+        return;
+    }
     const int year = blockYear();
     first = QDate(year, 1, 1);
     last = QDate(year, 12, 31);
-}
-
-void RotaTextReader::addBlockDays()
-{
-    QStringList lacking;
-    for (const BlockDays &block : m_blockDays) {
-        QList<std::pair<int, int>> months; // year, month
-        if (block.month != 0) {
-            months.append({block.year != 0 ? block.year : blockYear(), block.month});
-        } else {
-            QDate first;
-            QDate last;
-            datePeriod(first, last);
-            for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1))
-                months.append({month.year(), month.month()});
-        }
-        for (const auto &[year, month] : months) {
-            for (const int day : block.days) {
-                const QDate date(year, month, day);
-                if (!date.isValid()) {
-                    if (day >= 1 && day <= 31)
-                        lacking.append(QStringLiteral("%1.%2.%3")
-                                           .arg(day, 2, 10, QLatin1Char('0'))
-                                           .arg(month, 2, 10, QLatin1Char('0'))
-                                           .arg(year));
-                    continue;
-                }
-                if (block.month == 0 && m_reading.periodFirst.isValid()
-                    && (date < m_reading.periodFirst || date > m_reading.periodLast))
-                    continue;
-                RotaEntry entry;
-                entry.first = entry.last = date;
-                entry.pharmacies = {block.pharmacy};
-                entry.line = block.line;
-                entry.source = block.source;
-                m_reading.entries.push_back(std::move(entry));
-            }
-        }
-    }
-    if (!lacking.isEmpty())
-        m_reading.notes.append(QStringLiteral("Pominięto dni, których nie ma w kalendarzu: %1.")
-                                   .arg(lacking.join(QStringLiteral(", "))));
-}
-
-// Week N of the cycle from its start, over the period: week k of the period
-// is the cycle's week k modulo its length.
-void RotaTextReader::addWeeks()
-{
-    if (m_weeks.empty())
-        return;
-    std::stable_sort(m_weeks.begin(), m_weeks.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    QDate first;
-    QDate last;
-    datePeriod(first, last);
-    if (m_statedStart.isValid())
-        first = m_statedStart;
-    else
-        m_reading.notes.append(QStringLiteral("Cykl tygodniowy liczony od %1 (tekst nie podaje początku).")
-                                   .arg(first.toString(QStringLiteral("dd.MM.yyyy"))));
-    const size_t cycle = m_weeks.size();
-    size_t k = 0;
-    for (QDate start = first; start.isValid() && start <= last; start = start.addDays(7), ++k) {
-        RotaEntry entry;
-        entry.first = start;
-        entry.last = std::min(start.addDays(6), last);
-        entry.pharmacies = {m_weeks[k % cycle].second};
-        entry.line = m_weeksLine;
-        entry.source = m_weeksSource;
-        m_reading.entries.push_back(std::move(entry));
-    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/schedule/SchedulePreview.h"
 
 #include <QHeaderView>
+#include <QScreen>
 
 namespace {
 
@@ -92,7 +93,10 @@ void ScheduleImportDialog::insertPanel(QWidget *panel)
 {
     panel->setParent(this);
     ui->dialogLayout->insertWidget(1, panel);
-    resize(std::max(width(), kWidthWithPanel), std::max(height(), kHeightWithPanel));
+    // Larger, but never beyond the screen (a laptop's 1366 × 768).
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(std::max(width(), kWidthWithPanel), room.width()),
+           std::min(std::max(height(), kHeightWithPanel), room.height()));
 }
 
 void ScheduleImportDialog::replaceRows(std::vector<ScheduleRow> rows)

@@ -9,6 +9,7 @@
 #include "common/TestMain.h"
 #include "model/duties/DutyList.h"
 #include "model/files/Cp1250.h"
+#include "model/rota/RotaTestZip.h"
 #include "ui/MainWindow.h"
 #include "ui/schedule/RotaPreviewPanel.h"
 #include "ui/schedule/SchedulePreviewModel.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -78,6 +80,7 @@ private slots:
     void pastedTextIsPreviewedAndConfirmed();
     void cancellingThePreviewChangesNothing();
     void aWebPagesTableFromTheClipboard();
+    void aSpreadsheetWithTwoSheetsAsksWhichOne();
     void whatIsNoRotaGetsOneMessage_data();
     void whatIsNoRotaGetsOneMessage();
 
@@ -228,6 +231,56 @@ void TestRotaPaste::aWebPagesTableFromTheClipboard()
     QVERIFY2(rows[0].startsWith(QStringLiteral("2027-03-05 | APTEKA ARNIKA/UL. LIPOWA 1 | APTEKA ZDROWIE/UL. POLNA 2 | nowy")),
              qPrintable(rows[0]));
     QCOMPARE(window.dutyList().keys(), (std::vector<QString>{"2027-03-05", "2027-03-06"}));
+}
+
+// An .xlsx file whose first sheet holds a note and whose second the rota:
+// the user picks the sheet, its date cells are dates.
+void TestRotaPaste::aSpreadsheetWithTwoSheetsAsksWhichOne()
+{
+    MainWindow &window = start();
+    const QByteArray book = "<workbook><sheets><sheet name=\"Informacje\" sheetId=\"1\"/>"
+                            "<sheet name=\"Dyżury\" sheetId=\"2\"/></sheets></workbook>";
+    const QByteArray styles = "<styleSheet><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
+    const QByteArray note = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Uchwała</t></is>"
+                            "</c></row></sheetData></worksheet>";
+    // 46450 and 46451 are 4 and 5 March 2027.
+    const QByteArray rota = "<worksheet><sheetData>"
+                            "<row r=\"1\"><c r=\"A1\" s=\"1\"><v>46450</v></c><c r=\"B1\" t=\"inlineStr\"><is>"
+                            "<t>Apteka Arnika</t></is></c></row>"
+                            "<row r=\"2\"><c r=\"A2\" s=\"1\"><v>46451</v></c><c r=\"B2\" t=\"inlineStr\"><is>"
+                            "<t>Apteka Zdrowie</t></is></c></row></sheetData></worksheet>";
+    m_program->writeFile(QStringLiteral("dyzury.xlsx"),
+                         rotaTestZip({{QStringLiteral("xl/workbook.xml"), book},
+                                      {QStringLiteral("xl/styles.xml"), styles},
+                                      {QStringLiteral("xl/worksheets/sheet1.xml"), note},
+                                      {QStringLiteral("xl/worksheets/sheet2.xml"), rota}}));
+    bool missed = false;
+    QStringList sheets;
+    QStringList rows;
+    GuiTest::answerFileDialog(m_program->path(QStringLiteral("dyzury.xlsx")), &missed);
+    GuiTest::answerModal(
+        QStringLiteral("sheetChoiceDialog"),
+        [&](QWidget *modal) {
+            auto *dialog = static_cast<QInputDialog *>(modal);
+            sheets = dialog->comboBoxItems();
+            dialog->setTextValue(QStringLiteral("Dyżury"));
+            dialog->accept();
+        },
+        &missed);
+    GuiTest::answerModal(
+        QStringLiteral("ScheduleImportDialog"),
+        [&](QWidget *preview) {
+            rows = rotaPreviewRows(preview);
+            QTest::keyClick(preview, Qt::Key_Return);
+        },
+        &missed);
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("importScheduleAction")));
+    QVERIFY(!missed);
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList());
+    QCOMPARE(sheets, (QStringList{"Informacje", "Dyżury"}));
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows[0].startsWith(QStringLiteral("2027-03-04 | APTEKA ARNIKA/UL. LIPOWA 1 |")), qPrintable(rows[0]));
+    QCOMPARE(window.dutyList().keys(), (std::vector<QString>{"2027-03-04", "2027-03-05"}));
 }
 
 void TestRotaPaste::whatIsNoRotaGetsOneMessage_data()
