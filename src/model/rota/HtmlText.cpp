@@ -223,10 +223,12 @@ void HtmlReader::tag(const QString &name, bool closing, const QString &attribute
     }
 }
 
+// A tag ends at the first ">" before any further "<", so that text full of
+// "<" without ">" is read in one pass.
 HtmlText HtmlReader::read(const QString &html)
 {
     static const QRegularExpression markup(
-        QStringLiteral("<!--.*?(?:-->|$)|<(script|style|head)\\b.*?(?:</\\1\\s*>|$)|<(/?)([A-Za-z][A-Za-z0-9]*)([^>]*)>|<!?[^>]*>"),
+        QStringLiteral("<!--.*?(?:-->|$)|<(script|style|head)\\b.*?(?:</\\1\\s*>|$)|<(/?)([A-Za-z][A-Za-z0-9]*)([^<>]*)>|<!?[^<>]*>"),
         QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
     qsizetype from = 0;
     for (auto it = markup.globalMatch(html); it.hasNext();) {

@@ -47,7 +47,8 @@ std::map<QDate, RotaDay> rotaDays(const RotaReading &reading, const RotaPharmaci
         std::vector<int> places;
         for (const QString &written : entry.pharmacies) {
             const int index = pharmacies.indexOf(written);
-            if (index >= 0 && std::find(places.begin(), places.end(), index) == places.end())
+            if (index >= 0 && places.size() < size_t(DutyLineCount)
+                && std::find(places.begin(), places.end(), index) == places.end())
                 places.push_back(index);
         }
         if (places.empty())
@@ -65,9 +66,12 @@ std::map<QDate, RotaDay> rotaDays(const RotaReading &reading, const RotaPharmaci
                 day = {places, int(e), true};
                 continue;
             }
+            // A duty holds at most sixteen lines: pharmacies beyond are left
+            // out (dutyRow says so), and the search stays short.
             bool added = false;
             for (const int p : places)
-                if (std::find(day.places.begin(), day.places.end(), p) == day.places.end()) {
+                if (day.places.size() < size_t(DutyLineCount)
+                    && std::find(day.places.begin(), day.places.end(), p) == day.places.end()) {
                     day.places.push_back(p);
                     added = true;
                 }

@@ -1,5 +1,6 @@
 #include "model/rota/RotaText.h"
 
+#include "model/duties/DutyRecord.h"
 #include "model/rota/RotaDates.h"
 #include "model/rota/RotaLines.h"
 #include "model/rota/RotaRepeats.h"
@@ -246,7 +247,7 @@ bool RotaTextReader::readDated(int number, const QString &line)
     }
     m_contextYear = entry.last.year();
     m_lastDate = entry.last;
-    entry.pharmacies = rotaPharmaciesOf(dates.rest);
+    entry.pharmacies = rotaPharmaciesOf(dates.rest).mid(0, DutyLineCount);
     m_reading.entries.push_back(std::move(entry));
     m_open = int(m_reading.entries.size()) - 1;
     return true;
@@ -268,7 +269,7 @@ bool RotaTextReader::continueEntry(const QString &line)
         return true;
     if (RotaWords::isHeadingLine(line))
         return false;
-    if (!entry.pharmacies.isEmpty() && !rotaStartsPharmacy(line))
+    if (!entry.pharmacies.isEmpty() && (!rotaStartsPharmacy(line) || entry.pharmacies.size() >= DutyLineCount))
         return false;
     entry.pharmacies.append(rotaPharmaciesOf(line));
     entry.source += QStringLiteral(" ") + line;

@@ -14,6 +14,9 @@ namespace {
 
 // Days listed in the summary before "…".
 constexpr int kDaysListed = 40;
+// Rows of the panel's tables: a rota names tens of pharmacies; a text that
+// names thousands is shown in part rather than built for seconds.
+constexpr int kPharmacyRowsShown = 300;
 
 // A board line as typed into the table: upper case, Windows-1250 only, at
 // most 20 characters.
@@ -85,6 +88,8 @@ void RotaPreviewPanel::fillPharmacies()
         const RotaPharmacy &pharmacy = all[p];
         if (pharmacy.match.kind == RotaMatch::Listed)
             continue;
+        if (table->rowCount() >= kPharmacyRowsShown)
+            break;
         const int row = table->rowCount();
         table->insertRow(row);
         m_rowPharmacy.push_back(int(p));
@@ -186,7 +191,7 @@ void RotaPreviewPanel::showSummary()
     ui->rotaSummaryLabel->setText(parts.join(u' '));
 
     QTableWidget *counts = ui->pharmacyCountTable;
-    counts->setRowCount(int(summary.perPharmacy.size()));
+    counts->setRowCount(int(std::min(summary.perPharmacy.size(), size_t(kPharmacyRowsShown))));
     for (int r = 0; r < counts->rowCount(); ++r) {
         counts->setItem(r, 0, rotaFixedItem(summary.perPharmacy[size_t(r)].first));
         auto *days = rotaFixedItem(QString::number(summary.perPharmacy[size_t(r)].second));
