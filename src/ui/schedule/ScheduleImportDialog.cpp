@@ -77,7 +77,6 @@ void ScheduleImportDialog::setSchedule(std::vector<ScheduleRow> rows, const Duty
     delete old;
 
     QHeaderView *columns = ui->previewTable->horizontalHeader();
-    columns->setStretchLastSection(!m_model->hasSourceColumn());
     columns->resizeSection(SchedulePreviewModel::kLineColumn, kLineColumnWidth);
     columns->resizeSection(SchedulePreviewModel::kDateColumn, kDateColumnWidth);
     for (int c = SchedulePreviewModel::kFirstPlaceColumn; c < m_model->stateColumn(); ++c)

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
@@ -79,6 +80,7 @@ private slots:
 
     void pastedTextIsPreviewedAndConfirmed();
     void cancellingThePreviewChangesNothing();
+    void theYearIsAskedWhenTheTextStatesNone();
     void aWebPagesTableFromTheClipboard();
     void aSpreadsheetWithTwoSheetsAsksWhichOne();
     void whatIsNoRotaGetsOneMessage_data();
@@ -202,6 +204,37 @@ void TestRotaPaste::cancellingThePreviewChangesNothing()
     QCOMPARE(rotaFolderFiles(m_program->path(QString())), files);
     QCOMPARE(m_program->read(QStringLiteral("lista.apt")), pharmacies);
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList());
+}
+
+// Dates without a year: the preview asks for it (this year in February) and
+// reads the text again for the year chosen.
+void TestRotaPaste::theYearIsAskedWhenTheTextStatesNone()
+{
+    MainWindow &window = start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("3.02 Apteka Arnika\n4.02 Apteka Zdrowie\n"));
+    bool missed = false;
+    bool asked = false;
+    int proposed = 0;
+    QStringList rows;
+    GuiTest::answerModal(
+        QStringLiteral("ScheduleImportDialog"),
+        [&](QWidget *preview) {
+            auto *year = preview->findChild<QSpinBox *>(QStringLiteral("rotaYearSpin"));
+            asked = year->isVisible();
+            proposed = year->value();
+            year->setValue(2030);
+            emit year->editingFinished();
+            rows = rotaPreviewRows(preview);
+            QTest::keyClick(preview, Qt::Key_Return);
+        },
+        &missed);
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("pasteScheduleAction")));
+    QVERIFY(!missed);
+    QVERIFY(asked);
+    QCOMPARE(proposed, 2024); // the program's clock says 15 February 2024
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows[0].startsWith(QStringLiteral("2030-02-03 | APTEKA ARNIKA")), qPrintable(rows[0]));
+    QCOMPARE(window.dutyList().keys(), (std::vector<QString>{"2030-02-03", "2030-02-04"}));
 }
 
 // A web page's table copied with its HTML: a date cell spanning two rows
