@@ -11,7 +11,7 @@
 namespace {
 
 // The pharmacies of one day, and the entry that brought the first of them.
-struct RotaDay
+struct RotaDutyDay
 {
     std::vector<int> places;
     int entry = -1;
@@ -38,10 +38,10 @@ QString pharmacyLabel(const RotaPharmacy &pharmacy)
     return pharmacy.first.isEmpty() ? pharmacy.written : pharmacy.first;
 }
 
-std::map<QDate, RotaDay> rotaDays(const RotaReading &reading, const RotaPharmacies &pharmacies,
+std::map<QDate, RotaDutyDay> rotaDays(const RotaReading &reading, const RotaPharmacies &pharmacies,
                                   std::vector<QDate> &givenTwice, QDate &sharedDay)
 {
-    std::map<QDate, RotaDay> days;
+    std::map<QDate, RotaDutyDay> days;
     for (size_t e = 0; e < reading.entries.size(); ++e) {
         const RotaEntry &entry = reading.entries[e];
         std::vector<int> places;
@@ -55,7 +55,7 @@ std::map<QDate, RotaDay> rotaDays(const RotaReading &reading, const RotaPharmaci
             continue;
         for (QDate d = entry.first; d.isValid() && d <= entry.last; d = d.addDays(1)) {
             const auto [at, inserted] = days.try_emplace(d);
-            RotaDay &day = at->second;
+            RotaDutyDay &day = at->second;
             if (inserted) {
                 day = {places, int(e), entry.range()};
                 continue;
@@ -84,7 +84,7 @@ std::map<QDate, RotaDay> rotaDays(const RotaReading &reading, const RotaPharmaci
     return days;
 }
 
-ScheduleRow dutyRow(const QDate &date, const RotaDay &day, const RotaReading &reading,
+ScheduleRow dutyRow(const QDate &date, const RotaDutyDay &day, const RotaReading &reading,
                     const RotaPharmacies &pharmacies, const ScheduleLayout &layout, int &overfull)
 {
     ScheduleRow row;
@@ -134,7 +134,7 @@ RotaDuties makeRotaDuties(const RotaReading &reading, const RotaPharmacies &phar
     RotaSummary &summary = result.summary;
     summary.notes = reading.notes;
     QDate sharedDay;
-    const std::map<QDate, RotaDay> days = rotaDays(reading, pharmacies, summary.givenTwice, sharedDay);
+    const std::map<QDate, RotaDutyDay> days = rotaDays(reading, pharmacies, summary.givenTwice, sharedDay);
     if (sharedDay.isValid())
         summary.notes.append(QStringLiteral("Ostatni dzień okresu jest też pierwszym dniem następnego "
                                             "(np. %1): taki dzień dostaje późniejszy okres.")

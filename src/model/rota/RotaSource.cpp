@@ -11,12 +11,12 @@
 
 namespace {
 
-QString shown(const QString &path)
+QString rotaFileShown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
 
-RotaSource failed(const QString &name, const QString &error)
+RotaSource failedRotaSource(const QString &name, const QString &error)
 {
     RotaSource source;
     source.name = name;
@@ -29,10 +29,10 @@ QString documentAdvice(const QString &path, const QString &kind)
     return QStringLiteral("Plik %1 to dokument %2, którego program nie czyta. Otwórz go, zaznacz cały tekst "
                           "(Ctrl+A), skopiuj go (Ctrl+C) i użyj polecenia „Dyżur → Wklej harmonogram…” "
                           "(Ctrl+Shift+V).")
-        .arg(shown(path), kind);
+        .arg(rotaFileShown(path), kind);
 }
 
-QString tooLong(qsizetype bytes, const QString &what)
+QString rotaTooLong(qsizetype bytes, const QString &what)
 {
     return QStringLiteral("%1 ma %2 MB — harmonogram dyżurów na cały rok to najwyżej kilkaset kilobajtów. "
                           "Skopiuj sam harmonogram.")
@@ -40,7 +40,7 @@ QString tooLong(qsizetype bytes, const QString &what)
         .arg(double(bytes) / (1024 * 1024), 0, 'f', 1);
 }
 
-QString tooWide(int columns, const QString &what)
+QString rotaTooWide(int columns, const QString &what)
 {
     return QStringLiteral("%1 ma tabelę o %2 kolumnach — to nie jest harmonogram dyżurów (najwyżej %3 kolumn).")
         .arg(what)
@@ -56,11 +56,11 @@ int widestRow(const std::vector<QStringList> &rows)
     return widest;
 }
 
-RotaSource fromHtml(const QString &name, const QString &html, const QString &what)
+RotaSource rotaFromHtml(const QString &name, const QString &html, const QString &what)
 {
     const HtmlText page = readHtml(html);
     if (page.widestTable > kMostRotaColumns)
-        return failed(name, tooWide(page.widestTable, what));
+        return failedRotaSource(name, rotaTooWide(page.widestTable, what));
     RotaSource source;
     source.name = name;
     source.text = page.text;
@@ -132,22 +132,22 @@ RotaSource rotaSourceOfFile(const QString &path)
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
     if (suffix == QLatin1String("pdf"))
-        return failed(path, documentAdvice(path, QStringLiteral("PDF")));
+        return failedRotaSource(path, documentAdvice(path, QStringLiteral("PDF")));
     if (suffix == QLatin1String("doc") || suffix == QLatin1String("docx") || suffix == QLatin1String("odt")
         || suffix == QLatin1String("rtf"))
-        return failed(path, documentAdvice(path, QStringLiteral("edytora tekstu")));
+        return failedRotaSource(path, documentAdvice(path, QStringLiteral("edytora tekstu")));
     if (!info.exists())
-        return failed(path, QStringLiteral("Nie ma pliku %1.").arg(shown(path)));
+        return failedRotaSource(path, QStringLiteral("Nie ma pliku %1.").arg(rotaFileShown(path)));
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        return failed(path, QStringLiteral("Nie można otworzyć pliku %1.").arg(shown(path)));
+        return failedRotaSource(path, QStringLiteral("Nie można otworzyć pliku %1.").arg(rotaFileShown(path)));
     const bool sheet = suffix == QLatin1String("xlsx") || suffix == QLatin1String("ods");
     const qint64 most = sheet ? 8 * kMostRotaBytes : kMostRotaBytes;
     if (file.size() > most)
-        return failed(path, tooLong(file.size(), QStringLiteral("Plik %1").arg(shown(path))));
+        return failedRotaSource(path, rotaTooLong(file.size(), QStringLiteral("Plik %1").arg(rotaFileShown(path))));
     const QByteArray bytes = file.read(most + 1);
     if (file.error() != QFileDevice::NoError)
-        return failed(path, QStringLiteral("Nie można odczytać pliku %1.").arg(shown(path)));
+        return failedRotaSource(path, QStringLiteral("Nie można odczytać pliku %1.").arg(rotaFileShown(path)));
 
     if (suffix == QLatin1String("csv")) {
         RotaSource source; // the schedule file's import says what else it is
@@ -157,38 +157,38 @@ RotaSource rotaSourceOfFile(const QString &path)
         return source;
     }
     if (bytes.startsWith("%PDF"))
-        return failed(path, documentAdvice(path, QStringLiteral("PDF")));
+        return failedRotaSource(path, documentAdvice(path, QStringLiteral("PDF")));
     if (bytes.startsWith("\xD0\xCF\x11\xE0"))
-        return failed(path, documentAdvice(path, QStringLiteral("edytora tekstu")));
+        return failedRotaSource(path, documentAdvice(path, QStringLiteral("edytora tekstu")));
     if (sheet) {
         const Spreadsheet book =
             readSpreadsheet(bytes, suffix == QLatin1String("xlsx") ? SpreadsheetKind::Xlsx : SpreadsheetKind::Ods, path);
         if (!book.ok())
-            return failed(path, book.error);
+            return failedRotaSource(path, book.error);
         RotaSource source;
         source.name = path;
         for (const Sheet &s : book.sheets) {
             if (!s.hasData())
                 continue;
             if (widestRow(s.rows) > kMostRotaColumns)
-                return failed(path, tooWide(widestRow(s.rows), QStringLiteral("Arkusz „%1”").arg(s.name)));
+                return failedRotaSource(path, rotaTooWide(widestRow(s.rows), QStringLiteral("Arkusz „%1”").arg(s.name)));
             source.tables.push_back({s.name, s.rows});
         }
         if (source.tables.empty())
-            return failed(path, QStringLiteral("W pliku %1 nie ma żadnego wypełnionego arkusza.").arg(shown(path)));
+            return failedRotaSource(path, QStringLiteral("W pliku %1 nie ma żadnego wypełnionego arkusza.").arg(rotaFileShown(path)));
         if (source.tables.size() == 1)
             return withRotaTable(source, 0);
         return source;
     }
     if (bytes.startsWith("PK\x03\x04"))
-        return failed(path, documentAdvice(path, QStringLiteral("edytora tekstu")));
+        return failedRotaSource(path, documentAdvice(path, QStringLiteral("edytora tekstu")));
     if (looksBinary(bytes))
-        return failed(path, QStringLiteral("Plik %1 nie jest tekstem ani stroną WWW — to nie jest harmonogram.")
-                                .arg(shown(path)));
+        return failedRotaSource(path, QStringLiteral("Plik %1 nie jest tekstem ani stroną WWW — to nie jest harmonogram.")
+                                .arg(rotaFileShown(path)));
     const bool html = suffix == QLatin1String("htm") || suffix == QLatin1String("html")
         || bytes.left(1024).toLower().contains("<html") || bytes.left(1024).toLower().contains("<table");
     if (html)
-        return fromHtml(path, decodeHtml(bytes), QStringLiteral("Strona %1").arg(shown(path)));
+        return rotaFromHtml(path, decodeHtml(bytes), QStringLiteral("Strona %1").arg(rotaFileShown(path)));
     RotaSource source;
     source.name = path;
     source.text = decodeTextBytes(bytes, TextEncoding::Detect);
@@ -199,14 +199,14 @@ RotaSource rotaSourceOfClipboard(const QString &html, const QString &text)
 {
     const qsizetype size = std::max(html.size(), text.size());
     if (size > kMostRotaBytes)
-        return failed({}, tooLong(size, QStringLiteral("Skopiowany tekst")));
+        return failedRotaSource({}, rotaTooLong(size, QStringLiteral("Skopiowany tekst")));
     if (html.contains(QLatin1String("<table"), Qt::CaseInsensitive)
         || html.contains(QLatin1String("<td"), Qt::CaseInsensitive))
-        return fromHtml({}, html, QStringLiteral("Skopiowany tekst"));
+        return rotaFromHtml({}, html, QStringLiteral("Skopiowany tekst"));
     RotaSource source;
     source.text = text.isEmpty() ? readHtml(html).text : text;
     if (source.text.trimmed().isEmpty())
-        return failed({}, QStringLiteral("Schowek jest pusty. Zaznacz harmonogram w pliku PDF albo na stronie, "
+        return failedRotaSource({}, QStringLiteral("Schowek jest pusty. Zaznacz harmonogram w pliku PDF albo na stronie, "
                                          "skopiuj go (Ctrl+C) i wklej ponownie."));
     return source;
 }
