@@ -4,7 +4,7 @@
 #   - GoogleTest and GoogleMock from the sources the googletest package
 #     installs in /usr/src/googletest (what libgtest-dev is built from);
 #   - zlib and libzip (the zip container of .xlsx and .ods rotas) from the
-#     source packages zlib and libzip, as shared libraries (zlib1.dll is
+#     source packages zlib and libzip, as shared libraries (zlib's DLL is
 #     libzip's; Qt keeps its own zlib inside Qt6Core.dll and exports none).
 #
 # The prefix is cached (see windows-cache.sh); the last line printed is its
