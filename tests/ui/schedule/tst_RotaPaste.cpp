@@ -64,6 +64,18 @@ QStringList rotaPreviewRows(QWidget *preview)
     return rows;
 }
 
+// Answers the next preview: its rows into *rows, then Enter (confirm).
+void answerRotaPreviewWithEnter(QStringList *rows, bool *missed)
+{
+    GuiTest::answerModal(
+        QStringLiteral("ScheduleImportDialog"),
+        [rows](QWidget *preview) {
+            *rows = rotaPreviewRows(preview);
+            QTest::keyClick(preview, Qt::Key_Return);
+        },
+        missed);
+}
+
 QStringList rotaFolderFiles(const QString &path)
 {
     return QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -251,13 +263,7 @@ void TestRotaPaste::aWebPagesTableFromTheClipboard()
     QGuiApplication::clipboard()->setMimeData(mime);
     bool missed = false;
     QStringList rows;
-    GuiTest::answerModal(
-        QStringLiteral("ScheduleImportDialog"),
-        [&](QWidget *preview) {
-            rows = rotaPreviewRows(preview);
-            QTest::keyClick(preview, Qt::Key_Return);
-        },
-        &missed);
+    answerRotaPreviewWithEnter(&rows, &missed);
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("pasteScheduleAction")));
     QVERIFY(!missed);
     QCOMPARE(rows.size(), 2);
@@ -300,13 +306,7 @@ void TestRotaPaste::aSpreadsheetWithTwoSheetsAsksWhichOne()
             dialog->accept();
         },
         &missed);
-    GuiTest::answerModal(
-        QStringLiteral("ScheduleImportDialog"),
-        [&](QWidget *preview) {
-            rows = rotaPreviewRows(preview);
-            QTest::keyClick(preview, Qt::Key_Return);
-        },
-        &missed);
+    answerRotaPreviewWithEnter(&rows, &missed);
     QVERIFY(GuiTest::trigger(&window, QStringLiteral("importScheduleAction")));
     QVERIFY(!missed);
     QCOMPARE(GuiTest::closeErrorBoxes(), QStringList());
