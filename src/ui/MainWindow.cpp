@@ -164,6 +164,7 @@ void MainWindow::makeParts()
 
     ScheduleCommands::Controls schedule;
     schedule.importScheduleAction = ui->importScheduleAction;
+    schedule.pasteScheduleAction = ui->pasteScheduleAction;
     schedule.exportScheduleAction = ui->exportScheduleAction;
     schedule.composeRotaAction = ui->composeRotaAction;
     schedule.printScheduleAction = ui->printScheduleAction;

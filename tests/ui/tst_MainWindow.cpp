@@ -208,7 +208,7 @@ void TestMainWindow::menuOrderAndRadioGroups()
     GUI_FIND(QMenu, dyzur, m_window, QStringLiteral("dutyMenu"));
     QCOMPARE(names(dyzur), (QStringList{"saveListAction", "-", "clearDutyAction", "addDutyAction",
                                         "deleteDutyAction", "boardPreviewAction", "sendLogAction",
-                                        "-", "importScheduleAction", "exportScheduleAction",
+                                        "-", "importScheduleAction", "pasteScheduleAction", "exportScheduleAction",
                                         "composeRotaAction", "printScheduleAction",
                                         "saveSchedulePdfAction", "printNoticeAction", "-",
                                         "exitAction"}));

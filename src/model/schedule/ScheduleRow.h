@@ -72,6 +72,10 @@ struct ScheduleRow
     // Places whose number in the "telefon" column is none (isValidTelephone):
     // the number is ignored, the row is still added.
     QList<int> badTelephones;
+    // The text the row was read from when it comes from a published rota (a
+    // line of its text, a row of its table); empty otherwise. The preview
+    // shows it beside the row.
+    QString source;
 
     bool ok() const { return error.isEmpty() && !header && !title; }
 

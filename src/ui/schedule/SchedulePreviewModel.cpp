@@ -21,6 +21,7 @@ SchedulePreviewModel::SchedulePreviewModel(std::vector<ScheduleRow> rows, const 
     , m_places(layout.places())
 {
     for (const ScheduleRow &row : m_rows) {
+        m_hasSource = m_hasSource || !row.source.isEmpty();
         // The cells a spreadsheet writes empty after the last one of a
         // title or an error row make no column.
         if (!row.ok()) {
@@ -101,7 +102,13 @@ int SchedulePreviewModel::rowCount(const QModelIndex &parent) const
 
 int SchedulePreviewModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : stateColumn() + 1;
+    return parent.isValid() ? 0 : stateColumn() + (m_hasSource ? 2 : 1);
+}
+
+bool SchedulePreviewModel::sameAsListed(const ScheduleRow &row) const
+{
+    const int at = m_list.indexOf(DateKey(row.record));
+    return at >= 0 && m_list.record(at) == row.record;
 }
 
 QStringList SchedulePreviewModel::placeLines(const ScheduleRow &row, int place) const
@@ -129,7 +136,9 @@ QList<qsizetype> SchedulePreviewModel::placeMarks(const ScheduleRow &row, int pl
 
 QString SchedulePreviewModel::stateText(size_t row) const
 {
-    QStringList parts{scheduleRowStateText(m_rows[row], m_states[row])};
+    const bool same = (m_states[row] == ScheduleRowState::Skipped || m_states[row] == ScheduleRowState::Replaces)
+        && sameAsListed(m_rows[row]);
+    QStringList parts{same ? QStringLiteral("bez zmian") : scheduleRowStateText(m_rows[row], m_states[row])};
     if (m_states[row] != ScheduleRowState::Error && m_states[row] != ScheduleRowState::Title) {
         QStringList warnings = m_rows[row].warnings();
         if (m_states[row] == ScheduleRowState::Empty)
@@ -168,6 +177,8 @@ QVariant SchedulePreviewModel::data(const QModelIndex &index, int role) const
             return row.cells.value(place - 1);
         if (isPlace)
             return placeLines(row, place).join(QLatin1Char('\n'));
+        if (column == sourceColumn())
+            return row.source;
         return stateText(r);
     case Qt::ToolTipRole:
         if (isPlace && row.ok())
@@ -176,6 +187,8 @@ QVariant SchedulePreviewModel::data(const QModelIndex &index, int role) const
             return stateText(r) + QLatin1Char('\n') + replacedText(row);
         if (column == stateColumn())
             return stateText(r);
+        if (column == sourceColumn())
+            return row.source;
         return {};
     case Qt::CheckStateRole:
         if (column == stateColumn() && row.ok() && row.empty)
@@ -218,5 +231,7 @@ QVariant SchedulePreviewModel::headerData(int section, Qt::Orientation orientati
         return QStringLiteral("Dzień");
     if (section == stateColumn())
         return QStringLiteral("Stan");
+    if (section == sourceColumn())
+        return QStringLiteral("Źródło");
     return QStringLiteral("Apteka %1").arg(section - kFirstPlaceColumn + 1);
 }
