@@ -51,16 +51,19 @@ QString sendStatusText(const std::optional<LastSend> &last, bool logOpen,
             && (last->kind == JobKind::Daily || last->kind == JobKind::DailyInit))
             return QStringLiteral("Tablica pokazuje dyżur wysłany przy uruchomieniu programu %1")
                 .arg(daily.countedOn->toString(QStringLiteral("dd.MM.yyyy")));
+        // A check that finds a duty forgets that there was none, so "none"
+        // is the newest news: a retry found today's duty deleted.
+        if (daily.noDutyOn == today)
+            return QStringLiteral("Na dziś nie ma dyżuru na liście — tablica pokazuje poprzedni.");
         if (daily.failedOn == today) {
             QString text = QStringLiteral("Dzisiejszy dyżur nie dotarł do tablicy: %1.")
                                .arg(daily.failure);
-            if (daily.retryAt && daily.retryAt->date() == today)
+            // Only a retry still to come.
+            if (daily.retryAt && daily.retryAt->date() == today && *daily.retryAt > now)
                 text += QStringLiteral(" Kolejna próba o %1.")
                             .arg(daily.retryAt->toString(QStringLiteral("HH:mm")));
             return text;
         }
-        if (daily.noDutyOn == today)
-            return QStringLiteral("Na dziś nie ma dyżuru na liście — tablica pokazuje poprzedni.");
         if (settings.SendAtHour == 1)
             // The time the daily check compares, clamped as it clamps it.
             return QStringLiteral("Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka o %1)")

@@ -34,10 +34,11 @@ std::optional<LastSend> lastSendOf(const QList<SendRecord> &newestFirst);
 
 // The status text:
 // - on a day whose daily send (SendAtHour 1 or 0) has not counted: that the
-//   last try did not reach the board and when the next is, "Dzisiejszy dyżur
-//   nie dotarł do tablicy: nie ma portu /dev/ttyUSB0. Kolejna próba o
-//   07:05."; that there is no duty for today, "Na dziś nie ma dyżuru na
-//   liście — tablica pokazuje poprzedni."; or that it is still to come,
+//   last check found no duty for today, "Na dziś nie ma dyżuru na liście —
+//   tablica pokazuje poprzedni."; that the last try did not reach the board
+//   and, while the next is still to come, when it is, "Dzisiejszy dyżur nie
+//   dotarł do tablicy: nie ma portu /dev/ttyUSB0. Kolejna próba o 07:05.";
+//   or that it is still to come,
 //   "Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka o 07:00)", or
 //   "(wysyłka przy uruchomieniu programu)" when it is made at start-up;
 // - sent at start-up (SendAtHour 0) on an earlier day of this run, with no
