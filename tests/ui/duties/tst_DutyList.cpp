@@ -36,6 +36,7 @@ struct Asked
     QString caption;
     QString question;
     QString field;
+    QString unreadable; // why the question could not be read whole
 };
 
 // Answers the next modal dialog, the shared confirmation, with `step`: the
@@ -45,8 +46,10 @@ void answerConfirmation(Asked &asked, const QString &step)
     GuiTest::answerNextModal([&asked, step](QWidget *modal) {
         asked.shown = true;
         asked.caption = modal->windowTitle();
-        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("questionLabel")))
+        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("questionLabel"))) {
             asked.question = label->text();
+            asked.unreadable = GuiTest::unreadable(label);
+        }
         if (auto *field = modal->findChild<QLineEdit *>(QStringLiteral("subjectEdit")))
             asked.field = field->text();
         if (step == QLatin1String("escape"))
@@ -88,7 +91,7 @@ private slots:
     void incompleteDateKeepsTheFocusAndStopsTheCommands();
     void arrowButtonsStepTheDate_data();
     void arrowButtonsStepTheDate();
-    void steppedDateIsStoredUnnormalised();
+    void steppedDateIsADayThatExists();
     void ctrlDSelectsMonthAndDay();
     void datesShowWholeWhetherTheListScrollsOrNot_data();
     void datesShowWholeWhetherTheListScrollsOrNot();
@@ -205,6 +208,7 @@ void TestDutyList::addAskedBeforeReplacing()
     QVERIFY(asked.shown);
     QCOMPARE(asked.caption, QStringLiteral("Potwierdź zamianę dyżuru"));
     QCOMPARE(asked.question, QStringLiteral("Czy na pewno chcesz zamienić dyżur z dnia:"));
+    QVERIFY2(asked.unreadable.isEmpty(), qPrintable(asked.unreadable));
     QCOMPARE(asked.field, QStringLiteral("2024-02-15"));
 
     QCOMPARE(keysOf(window.dutyList()), (QStringList{"2024-02-10", "2024-02-15", "2024-02-20"}));
@@ -249,6 +253,7 @@ void TestDutyList::deleteSelectsTheLastWithoutShowingIt()
     QVERIFY(asked.shown);
     QCOMPARE(asked.caption, QStringLiteral("Potwierdź usunięcie dyżuru"));
     QCOMPARE(asked.question, QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
+    QVERIFY2(asked.unreadable.isEmpty(), qPrintable(asked.unreadable));
     QCOMPARE(asked.field, QStringLiteral("2024-02-15"));
     QCOMPARE(keysOf(window.dutyList()), keysAfter);
     QCOMPARE(dutyBox()->itemIndex(), selectedAfter);
@@ -301,7 +306,8 @@ void TestDutyList::typedDateIsNormalisedOnLeaving_data()
     QTest::addColumn<QString>("normalised");
 
     QTest::newRow("day beyond February") << "2024-02-30" << "2024-02-29";
-    QTest::newRow("February 29 kept") << "2023-02-29" << "2023-02-29";
+    QTest::newRow("February 29 of a leap year kept") << "2024-02-29" << "2024-02-29";
+    QTest::newRow("February 29 of a common year") << "2023-02-29" << "2023-02-28";
     QTest::newRow("month above 12") << "2024-19-31" << "2024-12-31";
     QTest::newRow("first month digit 2 dropped") << "2024-29-31" << "2024-09-30";
     QTest::newRow("zeros") << "2024-00-00" << "2024-01-01";
@@ -352,7 +358,9 @@ void TestDutyList::arrowButtonsStepTheDate_data()
     QTest::addColumn<QString>("stepped");
 
     QTest::newRow("year up") << "2024-03-15" << "yearUpButton" << "2025-03-15";
-    QTest::newRow("month up from January 31") << "2024-01-31" << "monthUpButton" << "2024-02-31";
+    QTest::newRow("month up from January 31") << "2024-01-31" << "monthUpButton" << "2024-02-29";
+    QTest::newRow("month up from January 31, a common year") << "2023-01-31" << "monthUpButton" << "2023-02-28";
+    QTest::newRow("year up from February 29") << "2024-02-29" << "yearUpButton" << "2025-02-28";
     QTest::newRow("day up from December 31") << "2024-12-31" << "dayUpButton" << "2024-01-01";
     QTest::newRow("year down from 1990") << "1990-06-10" << "yearDownButton" << "2000-06-10";
     QTest::newRow("month down from January") << "2024-01-15" << "monthDownButton" << "2024-12-15";
@@ -376,17 +384,19 @@ void TestDutyList::arrowButtonsStepTheDate()
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
-void TestDutyList::steppedDateIsStoredUnnormalised()
+// The arrows make only days that exist: January 31 stepped up a month is
+// stored as February 29.
+void TestDutyList::steppedDateIsADayThatExists()
 {
     MainWindow &window = start();
     typeIntoDate(QStringLiteral("2024-01-31"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("monthUpButton")));
     QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
 
-    QCOMPARE(keysOf(window.dutyList()), QStringList{"2024-02-31"});
+    QCOMPARE(keysOf(window.dutyList()), QStringList{"2024-02-29"});
     QCOMPARE(window.dutyList().record(0).Month, 2);
-    QCOMPARE(window.dutyList().record(0).Day, 31);
-    QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-31"));
+    QCOMPARE(window.dutyList().record(0).Day, 29);
+    QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-29"));
 }
 
 void TestDutyList::ctrlDSelectsMonthAndDay()
