@@ -34,6 +34,11 @@ clang-14
 libclang-rt-14-dev
 llvm-14
 "
+# lld, which links the test programs several times faster than the default
+# linker (cmake/FastBuild.cmake uses it when it is there).
+PACKAGES="$PACKAGES
+lld
+"
 # The benchmark program.
 PACKAGES="$PACKAGES
 libbenchmark-dev

@@ -1,6 +1,9 @@
 #include "sending/DailySchedule.h"
 
-#include "model/settings/SendTime.h"
+#include "model/duties/TodaysDuty.h"
+#include "model/settings/DutyChange.h"
+
+#include <utility>
 
 namespace {
 
@@ -15,25 +18,43 @@ bool waitingForRetry(const std::optional<QDateTime> &retryAt, const QDateTime &n
 
 } // namespace
 
+QTime dailySendTime(const SendTime &set, QTime dutyChange)
+{
+    const QTime setTime(set.Hour, set.Minute);
+    return dutyChange.isValid() && dutyChange > setTime ? QTime(dutyChange.hour(), dutyChange.minute())
+                                                        : setTime;
+}
+
+DailySendMoment dailySendMoment(const QDate &dutyDate, const SendTime &set, QTime dutyChange)
+{
+    return {dutyComesOnDay(dutyDate, dutyChange), dailySendTime(set, dutyChange)};
+}
+
 bool IsAutoSendDue(qint32 sendHour, qint32 sendMinute, const QDateTime &now, quint8 sendAtHour,
                    const QString &lastSentDate, const std::optional<QDate> &countedOn,
-                   const std::optional<QDateTime> &retryAt)
+                   const std::optional<QDateTime> &retryAt, QTime dutyChange)
 {
-    // Today's key: the ISO form of a date is "yyyy-mm-dd".
-    const bool sentToday = lastSentDate == now.date().toString(Qt::ISODate);
+    const QDate dutyDate = dutyDateAt(now, dutyChange);
+    // The duty date's key: the ISO form of a date is "yyyy-mm-dd".
+    const bool sentBefore = lastSentDate == dutyDate.toString(Qt::ISODate);
     const bool waiting = waitingForRetry(retryAt, now);
 
     switch (sendAtHour) {
     case 0:
-        return !sentToday && !countedOn && !waiting;
+        // Changing at midnight, the duty's end is not known: once a run.
+        if (!changesBeforeMidnight(dutyChange))
+            return !sentBefore && !countedOn && !waiting;
+        return !sentBefore && countedOn != dutyDate && !waiting;
     case 1: {
-        // The "hh:mm" texts of two times of day order as the times do.
-        const SendTime set = StoredSendTime(sendHour, sendMinute);
-        const int setMinute = set.Hour * 60 + set.Minute;
-        const int currentMinute = now.time().hour() * 60 + now.time().minute();
-        if (setMinute == currentMinute)
+        // Days and minutes of the day order as the moments do; seconds play
+        // no part, as in the "hh:mm" texts the set time is compared as.
+        const DailySendMoment due =
+            dailySendMoment(dutyDate, StoredSendTime(sendHour, sendMinute), dutyChange);
+        const auto current = std::pair(now.date(), now.time().hour() * 60 + now.time().minute());
+        const auto sendAt = std::pair(due.day, due.time.hour() * 60 + due.time.minute());
+        if (current == sendAt)
             return true;
-        return setMinute < currentMinute && !sentToday && countedOn != now.date() && !waiting;
+        return sendAt < current && !sentBefore && countedOn != dutyDate && !waiting;
     }
     default:
         return false;

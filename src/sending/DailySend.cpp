@@ -45,30 +45,33 @@ std::optional<DailySendJob> DailySend::check(const Settings &settings, const Dut
     const QDateTime now = m_clock.now();
     const bool due = IsAutoSendDue(settings.SendHour, settings.SendMinute, now,
                                    settings.SendAtHour, settings.LastSentDate,
-                                   m_state.countedOn, m_state.retryAt);
+                                   m_state.countedOn, m_state.retryAt, settings.DutyChange);
     if (BeginAutoSend(m_state, due, transmissionRunning) != AutoSendStep::Proceed)
         return std::nullopt;
 
+    const QDate dutyDate = dutyDateAt(now, settings.DutyChange);
     DailySendJob job;
-    job.today = now.date().toString(Qt::ISODate);
-    const int index = FindTodaysDuty(duties, job.today, settings.ExactDateOnly);
+    job.dutyDate = dutyDate.toString(Qt::ISODate);
+    const int index = FindTodaysDuty(duties, job.dutyDate, settings.ExactDateOnly);
     if (index < 0) {
-        // Looked for again at every check: a duty added today goes out.
+        // Looked for again at every check: a duty added for the duty date
+        // goes out.
         m_state.latched = false;
-        if (m_noDutyOn != now.date()) {
-            m_noDutyOn = now.date();
+        if (m_noDutyOn != dutyDate) {
+            m_noDutyOn = dutyDate;
             emit newsChanged();
         }
         return std::nullopt;
     }
     m_noDutyOn.reset();
 
-    if (m_attemptDay != now.date()) {
-        m_attemptDay = now.date();
+    if (m_attemptDay != dutyDate) {
+        m_attemptDay = dutyDate;
         m_attempts = 0;
     }
     job.retry = m_attempts++;
     m_attemptStart = now;
+    m_attemptDutyDate = dutyDate;
     m_state.retryAt.reset();
 
     // Both passes send these lines; the list is not read again in between.
@@ -83,7 +86,7 @@ std::optional<DailySendJob> DailySend::check(const Settings &settings, const Dut
 
 void DailySend::markCounted()
 {
-    m_state.countedOn = m_attemptStart.date();
+    m_state.countedOn = m_attemptDutyDate;
     m_state.retryAt.reset();
     m_attempts = 0;
     m_failedOn.reset();
@@ -94,7 +97,7 @@ void DailySend::markCounted()
 void DailySend::markFailed(const QString &failure)
 {
     m_state.retryAt = m_attemptStart.addSecs(kRetryMinutes * 60);
-    m_failedOn = m_attemptStart.date();
+    m_failedOn = m_attemptDutyDate;
     m_failure = failure;
     emit newsChanged();
 }

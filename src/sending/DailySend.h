@@ -13,17 +13,18 @@ class DutyList;
 class ProgramTimer;
 struct Settings;
 
-// What one automatic send puts on the line: the lines of today's duty (only
-// the pairs the slot layout offers), its own-duty flag, today's date as
-// "yyyy-mm-dd", which the sender records as [dyzur] ostatni once the send
-// counts, and which try of the day it is.
+// What one automatic send puts on the line: the lines of the duty on now
+// (only the pairs the slot layout offers), its own-duty flag, its duty date
+// as "yyyy-mm-dd" (with the duty changing at midnight, today's date), which
+// the sender records as [dyzur] ostatni once the send counts, and which try
+// for that duty date it is.
 struct DailySendJob
 {
     JobLines lines;
     quint8 ownDuty = 0;
-    QString today;
-    // 0 for the day's first try, then 1, 2, … for the tries after a failed
-    // one. A retry's failures are not shown in error boxes.
+    QString dutyDate;
+    // 0 for the duty date's first try, then 1, 2, … for the tries after a
+    // failed one. A retry's failures are not shown in error boxes.
     int retry = 0;
 };
 
@@ -42,17 +43,19 @@ public:
     explicit DailySend(const Clock &clock, QObject *parent = nullptr);
 
     // One check at the clock's current time: whether the send is due by
-    // `settings` (IsAutoSendDue) and may begin (BeginAutoSend, given whether
-    // a transmission runs), and if so the job for today's duty of `duties`,
-    // with only the pairs that `offered` (the slots' enabled states) offers.
-    // Nothing when the send is not due, has had its send, waits for a
-    // transmission or for its retry time, or finds no duty for today (the
-    // latch is then left clear, so that a duty added later today goes out at
-    // the next check).
+    // `settings` (IsAutoSendDue, with the duty change time) and may begin
+    // (BeginAutoSend, given whether a transmission runs), and if so the job
+    // for the duty of `duties` that is on now (the duty of the duty date,
+    // FindTodaysDuty), with only the pairs that `offered` (the slots' enabled
+    // states) offers. Nothing when the send is not due, has had its send,
+    // waits for a transmission or for its retry time, or finds no duty for
+    // the duty date (the latch is then left clear, so that a duty added later
+    // goes out at the next check).
     std::optional<DailySendJob> check(const Settings &settings, const DutyList &duties,
                                       const SlotStates &offered, bool transmissionRunning);
 
-    // The job check() returned went out whole: today's send counts.
+    // The job check() returned went out whole: the send of its duty date
+    // counts.
     void markCounted();
     // The job check() returned lost a frame, for `failure` (in Polish): it is
     // tried again kRetryMinutes after it began.
@@ -79,9 +82,10 @@ private:
     const Clock &m_clock;
     ProgramTimer *m_timer;
     AutoSendState m_state;
-    // The start of the attempt check() returned last.
+    // The start and the duty date of the attempt check() returned last.
     QDateTime m_attemptStart;
-    // Tries made on m_attemptDay since the last counted send.
+    QDate m_attemptDutyDate;
+    // Tries made for m_attemptDay, a duty date, since the last counted send.
     QDate m_attemptDay;
     int m_attempts = 0;
     std::optional<QDate> m_noDutyOn;

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "model/duties/TodaysDuty.h"
 #include "sending/Clock.h"
 #include "ui/sending/AutoSend.h"
 #include "ui/sending/BoardSender.h"
@@ -220,7 +221,7 @@ void MainWindow::startUp()
     for (const QString &message : m_lists.load())
         showError(message);
     m_autoSend->showSendTime();
-    ui->startDateEdit->setText(m_context.clock.now().date().toString(Qt::ISODate));
+    ui->startDateEdit->setText(dutyKeyAt(m_context.clock.now(), m_settings.settings().DutyChange));
     m_settingsMenu->applySlotLayout();
     m_dutyListCommands->showTodaysDuty();
     m_settingsMenu->showHintsAsDesigned();

@@ -325,8 +325,9 @@ void TestDialogs::settingsDialogLooks()
 {
     auto *settings = dialog<SettingsDialog>("SettingsDialog");
     QVERIFY(settings);
-    // Taller than the four groups alone: the duty hours sit below them.
-    QCOMPARE(settings->size(), QSize(420, 337));
+    // Taller than the four groups alone: the duty hours and the duty change
+    // time sit below them.
+    QCOMPARE(settings->size(), QSize(420, 365));
     QCOMPARE(dialog<QDialog>("AboutDialog")->size(), QSize(352, 173));
 
     GUI_FIND(QLabel, warning, settings, QStringLiteral("warningLabel"));

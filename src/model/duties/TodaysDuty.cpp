@@ -1,5 +1,16 @@
 #include "model/duties/TodaysDuty.h"
 
+namespace {
+
+// A change from noon on closes the duty of its own date; one before noon
+// closes the duty of the day before.
+bool closesItsOwnDate(QTime change)
+{
+    return change.isValid() && change.hour() >= 12;
+}
+
+} // namespace
+
 int FindTodaysDuty(const DutyList &list, const QString &todayKey, quint8 exactDateOnly)
 {
     if (exactDateOnly == 1)
@@ -15,4 +26,25 @@ int FindTodaysDuty(const DutyList &list, const QString &todayKey, quint8 exactDa
             candidate = i;
     }
     return candidate;
+}
+
+QDate dutyDateAt(const QDateTime &moment, QTime change)
+{
+    const QDate day = moment.date();
+    if (!change.isValid())
+        return day;
+    const bool beforeChange = moment.time() < change;
+    if (closesItsOwnDate(change))
+        return beforeChange ? day : day.addDays(1);
+    return beforeChange ? day.addDays(-1) : day;
+}
+
+QDate dutyComesOnDay(const QDate &dutyDate, QTime change)
+{
+    return closesItsOwnDate(change) ? dutyDate.addDays(-1) : dutyDate;
+}
+
+QString dutyKeyAt(const QDateTime &moment, QTime change)
+{
+    return dutyDateAt(moment, change).toString(Qt::ISODate);
 }

@@ -46,7 +46,7 @@ bool looksLikeText(QByteArrayView bytes)
     return controls * 100 <= start.size();
 }
 
-bool isBlank(QChar c)
+bool isCsvBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
@@ -143,7 +143,7 @@ private:
         // After the closing quote: blanks before a separator or a line end
         // are dropped; other text is kept with them.
         qsizetype after = m_at;
-        while (after < m_text.size() && isBlank(m_text[after]))
+        while (after < m_text.size() && isCsvBlank(m_text[after]))
             ++after;
         if (after == m_text.size() || m_text[after] == m_separator || isLineEnd(m_text[after])) {
             m_at = after;

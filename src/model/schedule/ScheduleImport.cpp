@@ -30,7 +30,7 @@ QString rowError(int line, const QString &reason)
     return QStringLiteral("wiersz %1: %2").arg(line).arg(reason);
 }
 
-bool isBlank(const QString &cell)
+bool isBlankCell(const QString &cell)
 {
     return std::all_of(cell.cbegin(), cell.cend(), [](QChar ch) { return ch.isSpace(); });
 }
@@ -141,7 +141,7 @@ void putWrittenLines(ScheduleRow &row, int place, const QString &cell, const Sch
     putLine(row, place, layout.slotOf(place, 0), Cp1250::fromUnicode(cell.left(end.capturedStart())));
     if (layout.linesPerPlace() == 2)
         putLine(row, place, layout.slotOf(place, 1), Cp1250::fromUnicode(second));
-    else if (!isBlank(second) && !row.cut.contains(place))
+    else if (!isBlankCell(second) && !row.cut.contains(place))
         row.cut.append(place);
 }
 
@@ -291,7 +291,7 @@ ScheduleRow readRow(const CsvRow &csv, const Columns &columns, SlashOrder slashe
             break;
         }
     }
-    while (!places.isEmpty() && isBlank(places.constLast()))
+    while (!places.isEmpty() && isBlankCell(places.constLast()))
         places.removeLast();
     const int mostPlaces = DutyLineCount / layout.linesPerPlace();
     if (places.size() > mostPlaces) {
@@ -318,7 +318,7 @@ ScheduleRow readRow(const CsvRow &csv, const Columns &columns, SlashOrder slashe
     }
 
     for (int p = 1; p <= places.size(); ++p) {
-        if (isBlank(places.at(p - 1)))
+        if (isBlankCell(places.at(p - 1)))
             continue;
         putOnPlace(row, p, places.at(p - 1), layout, pharmacies);
         if (p > layout.places())
@@ -385,7 +385,7 @@ ScheduleImport readScheduleCsv(QByteArrayView bytes, const QString &fileName, co
     bool anyDuty = false;
     for (size_t r = first; r < table.rows.size(); ++r) {
         const CsvRow &csv = table.rows[r];
-        if (std::all_of(csv.cells.cbegin(), csv.cells.cend(), isBlank))
+        if (std::all_of(csv.cells.cbegin(), csv.cells.cend(), isBlankCell))
             continue; // spreadsheets write such rows below a table
         ScheduleRow row = readRow(csv, columns, slashes, layout, pharmacies);
         if (row.ok()) {

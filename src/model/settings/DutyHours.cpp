@@ -38,20 +38,32 @@ DayKind dayKindOf(QDate date)
     return DayKind::Weekday;
 }
 
+std::optional<QTime> parseClockTime(QStringView text)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^\s*(\d{1,2})\s*:\s*(\d{2})\s*$)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QTime time(m.capturedView(1).toInt(), m.capturedView(2).toInt());
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
 std::optional<DutyHoursRange> parseDutyHoursRange(QStringView text)
 {
     if (text.trimmed().isEmpty())
         return DutyHoursRange{};
-    static const QRegularExpression form(QStringLiteral(
-        R"(^\s*(\d{1,2})\s*:\s*(\d{2})\s*[-\x{2013}]\s*(\d{1,2})\s*:\s*(\d{2})\s*$)"));
-    const QRegularExpressionMatch m = form.match(text);
-    if (!m.hasMatch())
+    qsizetype at = text.indexOf(u'-');
+    if (at < 0)
+        at = text.indexOf(QChar(0x2013));
+    if (at < 0)
         return std::nullopt;
-    const QTime from(m.capturedView(1).toInt(), m.capturedView(2).toInt());
-    const QTime to(m.capturedView(3).toInt(), m.capturedView(4).toInt());
-    if (!from.isValid() || !to.isValid())
+    const std::optional<QTime> from = parseClockTime(text.left(at));
+    const std::optional<QTime> to = parseClockTime(text.mid(at + 1));
+    if (!from || !to)
         return std::nullopt;
-    return DutyHoursRange{from, to};
+    return DutyHoursRange{*from, *to};
 }
 
 QByteArray formatDutyHoursRange(const DutyHoursRange &range)

@@ -41,9 +41,12 @@ struct DutyHoursRange
     bool operator==(const DutyHoursRange &) const = default;
 };
 
-// "GG:MM-GG:MM" (hours 0–23 with one or two digits, minutes two digits,
-// blanks around each part allowed, '–' accepted for '-'); an empty text is
-// the range that is not set. Anything else gives nothing.
+// "GG:MM": an hour 0–23 with one or two digits, a minute with two, blanks
+// around each part allowed. Anything else gives nothing.
+std::optional<QTime> parseClockTime(QStringView text);
+
+// Two clock times joined by '-' ('–' accepted for it); an empty text is the
+// range that is not set. Anything else gives nothing.
 std::optional<DutyHoursRange> parseDutyHoursRange(QStringView text);
 
 // The form parseDutyHoursRange reads and the settings file keeps:

@@ -16,16 +16,16 @@ namespace {
 
 constexpr qsizetype kMaxValueLength = 1023;
 
-bool isBlank(char c)
+bool isValueBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
 QByteArrayView trimmed(QByteArrayView text)
 {
-    while (!text.isEmpty() && isBlank(text.front()))
+    while (!text.isEmpty() && isValueBlank(text.front()))
         text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
+    while (!text.isEmpty() && isValueBlank(text.back()))
         text.chop(1);
     return text;
 }

@@ -15,7 +15,7 @@ int hexDigit(char c)
     return -1;
 }
 
-bool isBlank(char c)
+bool isIntegerBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
@@ -29,7 +29,7 @@ qint32 parseIniInteger(const QByteArray &text, qint32 defaultValue)
         s.replace(0, 2, "$");
 
     qsizetype i = 0;
-    while (i < s.size() && isBlank(s[i]))
+    while (i < s.size() && isIntegerBlank(s[i]))
         ++i;
     if (i == s.size())
         return defaultValue;

@@ -1,6 +1,7 @@
 #include "model/settings/Settings.h"
 
 #include "model/files/Cp1250.h"
+#include "model/settings/DutyChange.h"
 
 namespace {
 
@@ -29,5 +30,6 @@ Settings loadSettings(const IniFile &ini)
         Cp1250::toUnicode(ini.readString(K::Dyzur, K::Ostatni, Cp1250::fromUnicode(s.LastSentDate)));
     s.PortDevice = Cp1250::toUnicode(ini.readString(K::Wyswietlacz, K::Urzadzenie, QByteArray()));
     s.BoardPreviewOpen = ini.readInteger(K::Wyswietlacz, K::Podglad, 0) == 1;
+    s.DutyChange = readDutyChange(Cp1250::toUnicode(ini.readString(K::Godziny, K::Zmiana, QByteArray())));
     return s;
 }

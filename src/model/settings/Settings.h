@@ -3,6 +3,7 @@
 #include "model/settings/IniFile.h"
 
 #include <QString>
+#include <QTime>
 #include <QtGlobal>
 
 // Sections and keys of the settings file apteka.ini.
@@ -10,6 +11,7 @@ namespace SettingsKey {
 inline constexpr char Apteki[] = "apteki";
 inline constexpr char Wyswietlacz[] = "wyswietlacz";
 inline constexpr char Dyzur[] = "dyzur";
+inline constexpr char Godziny[] = "godziny";
 
 inline constexpr char Tryb[] = "tryb";             // [apteki]
 inline constexpr char Ilosc[] = "ilosc";           // [apteki]
@@ -27,6 +29,7 @@ inline constexpr char Minuta[] = "minuta";         // [dyzur]
 inline constexpr char Czasowo[] = "czasowo";       // [dyzur]
 inline constexpr char Zgodny[] = "zgodny";         // [dyzur]
 inline constexpr char Ostatni[] = "ostatni";       // [dyzur]
+inline constexpr char Zmiana[] = "zmiana";         // [godziny], the duty change time
 } // namespace SettingsKey
 
 // The settings the program holds in memory for the whole run, as read at
@@ -44,9 +47,13 @@ struct Settings
     qint32 SendMinute = 0;        // [dyzur] minuta: minute of the automatic send, 0..59
     quint8 SendAtHour = 1;        // [dyzur] czasowo: 0 send after start-up, 1 at the set time
     quint8 ExactDateOnly = 1;     // [dyzur] zgodny: 0 a duty holds from its date on, 1 only on its date
-    // [dyzur] ostatni: DateKey of the day of the last automatic send, "brak"
-    // when there was none.
+    // [dyzur] ostatni: DateKey of the duty date of the last automatic send
+    // (with the duty changing at midnight, its day), "brak" when there was
+    // none.
     QString LastSentDate = QStringLiteral("brak");
+    // [godziny] zmiana: the time of day the duty changes at (DutyChange.h);
+    // 00:00, the calendar date, when the key is missing or not a time.
+    QTime DutyChange = QTime(0, 0);
     // [wyswietlacz] urzadzenie: the board's serial device by name (such as
     // /dev/ttyUSB0 or COM5); when not empty it takes the place of PortNumber.
     // Empty when absent. The program never writes it.
@@ -58,7 +65,7 @@ struct Settings
 };
 
 // Reads every setting in the start-up order: tryb, ilosc, port, przesuwany,
-// symulacja, godzina, minuta, czasowo, zgodny, ostatni, then urzadzenie and
-// podglad.
+// symulacja, godzina, minuta, czasowo, zgodny, ostatni, then urzadzenie,
+// podglad and zmiana.
 // Never fails: what is missing or malformed keeps its default.
 Settings loadSettings(const IniFile &ini);

@@ -19,6 +19,11 @@ ListBox::ListBox(QWidget *parent)
     setUniformItemSizes(true);
 }
 
+QString ListBox::indexError(int index)
+{
+    return QStringLiteral("List index out of bounds (%1)").arg(index);
+}
+
 void ListBox::setFitText(const QString &text)
 {
     m_fitText = text;

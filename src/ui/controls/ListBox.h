@@ -38,6 +38,9 @@ public:
 
     explicit ListBox(QWidget *parent = nullptr);
 
+    // The list's own error for reading an item that is not there.
+    static QString indexError(int index);
+
     QString fitText() const { return m_fitText; }
     void setFitText(const QString &text);
     // The width an item's text may take without being cut while the

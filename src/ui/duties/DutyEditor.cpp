@@ -17,12 +17,6 @@ namespace {
 constexpr int kNormalMargin = 10;
 constexpr int kMarkedMargin = 5;
 
-// The list's own error for reading an item that is not there.
-QString ListIndexError(int index)
-{
-    return QStringLiteral("List index out of bounds (%1)").arg(index);
-}
-
 // The name of item `row` of a list box: the stored bytes of a pharmacy list,
 // otherwise the shown text in Windows-1250.
 QByteArray ItemName(const ListBox &list, int row)
@@ -131,7 +125,7 @@ void DutyEditor::dropPharmacy(SlotEdit *slot, ListBox *source)
 
     const int row = source->itemIndex();
     if (row < 0 || !source->model() || row >= source->model()->rowCount(source->rootIndex())) {
-        emit failed(ListIndexError(row));
+        emit failed(ListBox::indexError(row));
         return;
     }
     const auto found = std::find(lineSlots().begin(), lineSlots().end(), slot);

@@ -79,8 +79,9 @@ DutyListCommands::DutyListCommands(const WindowContext &context, const Controls 
 void DutyListCommands::showTodaysDuty()
 {
     DutyList &duties = context().lists.duties();
-    const QString today = context().clock.now().date().toString(Qt::ISODate);
-    int index = FindTodaysDuty(duties, today, context().settings.settings().ExactDateOnly);
+    const Settings &settings = context().settings.settings();
+    const QString dutyDate = dutyKeyAt(context().clock.now(), settings.DutyChange);
+    int index = FindTodaysDuty(duties, dutyDate, settings.ExactDateOnly);
     if (index < 0)
         return;
     if (index > kDutiesKeptBeforeToday) {

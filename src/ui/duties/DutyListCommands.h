@@ -43,10 +43,10 @@ public:
     // `editor` gives the duty in the slots and must outlive the part.
     DutyListCommands(const WindowContext &context, const Controls &controls, DutyEditor &editor);
 
-    // Start-up: today's duty (by the setting "Tylko wybranego dnia") is
-    // selected and shown. Past duties beyond the ten before it are dropped
-    // from the list (and from the file at the next save); the status bar
-    // says which.
+    // Start-up: the duty on now (the duty of the duty date, with the duty
+    // change time; by the setting "Tylko wybranego dnia") is selected and
+    // shown. Past duties beyond the ten before it are dropped from the list
+    // (and from the file at the next save); the status bar says which.
     void showTodaysDuty();
 
     void addDutyToList();

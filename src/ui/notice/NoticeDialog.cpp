@@ -40,7 +40,7 @@ NoticeDialog::NoticeDialog(QWidget *parent, const NoticeInputs &inputs)
     , m_folder(inputs.folder)
 {
     ui->setupUi(this);
-    ui->noticeDateEdit->setDate(inputs.today);
+    ui->noticeDateEdit->setDate(inputs.dutyDate);
     ui->savedLabel->clear();
     connect(ui->noticeDateEdit, &QDateEdit::dateChanged, this, &NoticeDialog::showSummary);
     connect(ui->weekAheadCheck, &QCheckBox::toggled, this, &NoticeDialog::showSummary);

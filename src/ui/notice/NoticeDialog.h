@@ -27,19 +27,20 @@ struct NoticeInputs
     std::vector<QByteArray> pharmacyNames; // lista.apt's names, in list order
     PharmacyTelephones telephones;         // telefony.txt
     DutyHours hours;                       // [godziny] of apteka.ini
-    QDate today;                           // the program's clock: the day shown first
+    QDate dutyDate;                        // the duty date now (dutyDateAt): the day shown first
     QString folder;                        // where "Zapisz PDF" asks first
 };
 
 // "Drukuj informację dla pacjentów": the notice for the door (NoticePrinter)
-// of the day in noticeDateEdit (today at first), with the six days after it
-// below while weekAheadCheck "W kolejnych dniach" is ticked. summaryLabel
-// says what the notice will tell of that day. printButton "Drukuj…" opens
-// the print preview (objectName noticePrintPreview), savePdfButton "Zapisz
-// PDF" asks for a file (ScheduleFileDialog, informacja.pdf) and writes it
-// through the safe writer, saying where in savedLabel or what failed in an
-// error box; closeButton "Zamknij", Escape and the close box end the dialog.
-// The dialog reads only the inputs it was given and changes nothing else.
+// of the day in noticeDateEdit (the duty date at first), with the six days
+// after it below while weekAheadCheck "W kolejnych dniach" is ticked.
+// summaryLabel says what the notice will tell of that day. printButton
+// "Drukuj…" opens the print preview (objectName noticePrintPreview),
+// savePdfButton "Zapisz PDF" asks for a file (ScheduleFileDialog,
+// informacja.pdf) and writes it through the safe writer, saying where in
+// savedLabel or what failed in an error box; closeButton "Zamknij", Escape
+// and the close box end the dialog. The dialog reads only the inputs it was
+// given and changes nothing else.
 class NoticeDialog : public QDialog
 {
     Q_OBJECT

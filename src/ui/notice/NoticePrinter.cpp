@@ -9,11 +9,11 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Apteka dyżurna");
+const QString kNoticeTitle = QStringLiteral("Apteka dyżurna");
 
 // Sizes in points. The pharmacy's name is read from a metre away: 28 pt
 // letters are about 7 mm high.
-constexpr qreal kTitlePoints = 36;
+constexpr qreal kNoticeTitlePoints = 36;
 constexpr qreal kDayPoints = 20;
 constexpr qreal kNamePoints = 28;
 constexpr qreal kDetailPoints = 20;
@@ -89,7 +89,7 @@ bool NoticePrinter::paint(QPagedPaintDevice &device) const
     if (!painter.begin(&device))
         return false;
     Column column(painter, device.width());
-    column.add(kTitle, noticeFont(kTitlePoints, true), Qt::AlignHCenter, 0.1);
+    column.add(kNoticeTitle, noticeFont(kNoticeTitlePoints, true), Qt::AlignHCenter, 0.1);
     if (!m_days.empty()) {
         const NoticeDay &day = m_days.front();
         column.add(dayHeading(day), noticeFont(kDayPoints, false), Qt::AlignHCenter, 0.6);
@@ -131,5 +131,5 @@ bool NoticePrinter::paint(QPagedPaintDevice &device) const
 
 QByteArray NoticePrinter::pdf() const
 {
-    return pdfDocument(kTitle, [this](QPagedPaintDevice &device) { return paint(device); });
+    return pdfDocument(kNoticeTitle, [this](QPagedPaintDevice &device) { return paint(device); });
 }

@@ -20,12 +20,6 @@ namespace {
 const QString kDragHint =
     QStringLiteral("Przeciągnij wybraną aptekę do odpowiedniego okienka aptek dyżurujących.");
 
-// The list's own error for reading an item that is not there.
-QString ListIndexError(int index)
-{
-    return QStringLiteral("List index out of bounds (%1)").arg(index);
-}
-
 // Both name dialogs are set up from the settings at every use: the two-line
 // board takes the first line in field 1 and the second in field 2 (only with
 // two lines per pharmacy); the scrolling board takes the whole name in field 1.
@@ -110,7 +104,7 @@ void PharmacyCommands::editPharmacy(qint32 index)
     if (index < 0 || index >= pharmacies.count())
         index = 0;
     if (index >= pharmacies.count()) {
-        emit failed(ListIndexError(index));
+        emit failed(ListBox::indexError(index));
         return;
     }
 

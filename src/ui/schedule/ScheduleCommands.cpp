@@ -1,6 +1,7 @@
 #include "ui/schedule/ScheduleCommands.h"
 
 #include "model/duties/DutyList.h"
+#include "model/duties/TodaysDuty.h"
 #include "model/settings/DutyHours.h"
 #include "model/ListStore.h"
 #include "model/pharmacies/PharmacyList.h"
@@ -75,8 +76,9 @@ PrintDetails ScheduleCommands::printDetails() const
             readDutyHours(context().settings.ini())};
 }
 
-// The notice opens on today's duty; the folder of a PDF it saved is where
-// the next file dialog opens.
+// The notice opens on the duty on now (at night, with the duty changing in
+// the morning, the night's); the folder of a PDF it saved is where the next
+// file dialog opens.
 void ScheduleCommands::printNotice()
 {
     const NoticeInputs inputs{duties(),
@@ -85,7 +87,7 @@ void ScheduleCommands::printNotice()
                               context().lists.pharmacies().names(),
                               context().lists.telephones(),
                               readDutyHours(context().settings.ini()),
-                              context().clock.now().date(),
+                              dutyDateAt(context().clock.now(), settings().DutyChange),
                               m_folder};
     const QString folder = showNoticeDialog(context().window, inputs);
     if (!folder.isEmpty())

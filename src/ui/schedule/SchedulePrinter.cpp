@@ -10,11 +10,11 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Apteki dyżurujące");
+const QString kScheduleTitle = QStringLiteral("Apteki dyżurujące");
 const QString kOwnDutyMark = QStringLiteral("(dyżur własny)");
 
 // Sizes in points; the painter turns them into the device's units.
-constexpr qreal kTitlePoints = 18;
+constexpr qreal kScheduleTitlePoints = 18;
 constexpr qreal kRangePoints = 12;
 constexpr qreal kTextPoints = 10;
 constexpr qreal kFootPoints = 8;
@@ -137,7 +137,7 @@ bool SchedulePrinter::paint(QPagedPaintDevice &device, const std::function<void(
     if (!painter.begin(&device))
         return false;
     const PageGeometry page(device);
-    const QFont titleFont = PrintFont(kTitlePoints, true);
+    const QFont titleFont = PrintFont(kScheduleTitlePoints, true);
     const QFont rangeFont = PrintFont(kRangePoints);
     const QFont textFont = PrintFont(kTextPoints);
     const QFont headerFont = PrintFont(kTextPoints, true);
@@ -178,7 +178,7 @@ bool SchedulePrinter::paint(QPagedPaintDevice &device, const std::function<void(
             device.newPage();
         painter.setPen(thin);
         painter.setFont(titleFont);
-        painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignHCenter | Qt::AlignTop, kTitle);
+        painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignHCenter | Qt::AlignTop, kScheduleTitle);
         painter.setFont(rangeFont);
         painter.drawText(QRectF(0, titleHeight, page.width(), rangeHeight), Qt::AlignHCenter | Qt::AlignTop,
                          m_rangeText);
@@ -213,5 +213,5 @@ void SchedulePrinter::setUpPage(QPagedPaintDevice &device)
 
 QByteArray SchedulePrinter::pdf(const std::function<void(int, int)> &pageDone) const
 {
-    return pdfDocument(kTitle, [&](QPagedPaintDevice &device) { return paint(device, pageDone); });
+    return pdfDocument(kScheduleTitle, [&](QPagedPaintDevice &device) { return paint(device, pageDone); });
 }

@@ -120,13 +120,13 @@ void AutoSend::checkDailySend()
         return;
     }
 
-    // The day is recorded once the send has counted. A settings file that
-    // refuses it is reported, but the send has been made and counts for this
-    // run. LastSentDate stays as read at start-up: the run's record stands
-    // for it.
+    // The duty date is recorded once the send has counted. A settings file
+    // that refuses it is reported, but the send has been made and counts for
+    // this run. LastSentDate stays as read at start-up: the run's record
+    // stands for it.
     m_dailySend->markCounted();
     const FileResult recorded =
-        store.ini().writeString(SettingsKey::Dyzur, SettingsKey::Ostatni, job->today.toLatin1());
+        store.ini().writeString(SettingsKey::Dyzur, SettingsKey::Ostatni, job->dutyDate.toLatin1());
     if (!recorded.ok())
         emit failed(recorded.text());
 }

@@ -12,7 +12,7 @@ class MaskEdit;
 class QAction;
 class Simulation;
 
-// The sends nobody asks for: the daily send of today's duty (its check timer,
+// The sends nobody asks for: the daily send of the duty on now (its check timer,
 // "dailyCheckTimer", decides when and what: DailySend), the send time it is
 // made at (sendTimeEdit, [dyzur] godzina and minuta, stored when the field
 // is left or Enter is pressed in it), and the hidden
@@ -53,7 +53,7 @@ public:
     // when the settings file refused it.
     bool storeSendTime();
 
-    // The daily check: sends today's duty when it is due (DailySend).
+    // The daily check: sends the duty on now when it is due (DailySend).
     void checkDailySend();
     // "Symulacja" on or off.
     void toggleSimulation();

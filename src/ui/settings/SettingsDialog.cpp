@@ -1,9 +1,11 @@
 #include "ui/settings/SettingsDialog.h"
 
+#include "model/settings/DutyChange.h"
 #include "ui/controls/RadioGroup.h"
 #include "ui_SettingsDialog.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTimeEdit>
 
 namespace {
@@ -59,7 +61,13 @@ SettingsDialog::SettingsDialog(QWidget *parent)
         connect(row.from, &QTimeEdit::timeChanged, this, [this, kind] { showNextDay(kind); });
         connect(row.to, &QTimeEdit::timeChanged, this, [this, kind] { showNextDay(kind); });
     }
+    connect(ui->dutyChangeEdit, &QTimeEdit::timeChanged, this, &SettingsDialog::showChangeProposal);
+    connect(ui->dutyChangeProposalButton, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QTime> proposed = proposedDutyChange(dutyHours()))
+            ui->dutyChangeEdit->setTime(*proposed);
+    });
     setDutyHours({});
+    setDutyChange(midnightDutyChange());
 }
 
 SettingsDialog::HoursRow SettingsDialog::hoursRow(DayKind kind) const
@@ -82,6 +90,33 @@ void SettingsDialog::showNextDay(DayKind kind)
     row.from->setEnabled(!none);
     row.to->setEnabled(!none);
     row.nextDay->setVisible(!none && row.to->time() <= row.from->time());
+    showChangeProposal();
+}
+
+void SettingsDialog::showChangeProposal()
+{
+    const std::optional<QTime> proposed = proposedDutyChange(dutyHours());
+    const bool shown = proposed && *proposed != ui->dutyChangeEdit->time();
+    if (shown) {
+        const QString time = proposed->toString(QStringLiteral("HH:mm"));
+        ui->dutyChangeProposalButton->setText(QStringLiteral("Przyjmij %1").arg(time));
+        ui->dutyChangeProposalButton->setToolTip(
+            QStringLiteral("Dyżur w dni robocze kończy się o %1 następnego dnia: od tej godziny "
+                           "tablica pokaże następny dyżur.")
+                .arg(time));
+    }
+    ui->dutyChangeProposalButton->setVisible(shown);
+}
+
+QTime SettingsDialog::dutyChange() const
+{
+    return ui->dutyChangeEdit->time();
+}
+
+void SettingsDialog::setDutyChange(QTime change)
+{
+    ui->dutyChangeEdit->setTime(change.isValid() ? change : midnightDutyChange());
+    showChangeProposal();
 }
 
 DutyHours SettingsDialog::dutyHours() const

@@ -3,6 +3,8 @@
 #include "model/settings/DutyHours.h"
 #include "ui/controls/ModalDialog.h"
 
+#include <QTime>
+
 #include <memory>
 
 class RadioGroup;
@@ -24,8 +26,17 @@ class SettingsDialog;
 // piątek" (weekday...), "sobota" (saturday...) and "niedziela i święta"
 // (holiday...), each two time fields HH:mm (…FromEdit, …ToEdit) and a check
 // "brak" (…NoneCheck) for no hours, which greys the times. An end not later
-// than the start is on the next day, which …NextDayLabel says. The dialog
-// only shows and gives the hours; the window reads and writes the file.
+// than the start is on the next day, which …NextDayLabel says.
+//
+// Under them dutyChangeEdit "Dyżur zmienia się o godz." ([godziny] zmiana,
+// DutyChange.h): when the duty on the board gives way to the next. While the
+// weekday hours end on the next day at a time the field does not hold,
+// dutyChangeProposalButton proposes that end ("Przyjmij 08:00"); only a click
+// on it puts the time into the field, so nothing changes when the board
+// moves on unless the user says so.
+//
+// The dialog only shows and gives the values; the window reads and writes
+// the file.
 class SettingsDialog : public ModalDialog
 {
     Q_OBJECT
@@ -47,10 +58,17 @@ public:
     // user who unticks it.
     void setDutyHours(const DutyHours &hours);
 
+    // The duty change time as the user left it, and as it is shown.
+    QTime dutyChange() const;
+    void setDutyChange(QTime change);
+
 private:
     struct HoursRow;
     HoursRow hoursRow(DayKind kind) const;
     void showNextDay(DayKind kind);
+    // Shows dutyChangeProposalButton while the weekday hours propose another
+    // change time than the field's.
+    void showChangeProposal();
 
     std::unique_ptr<Ui::SettingsDialog> ui;
 };

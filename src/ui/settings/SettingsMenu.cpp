@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsMenu.h"
 
+#include "model/settings/DutyChange.h"
 #include "model/settings/DutyHours.h"
 #include "model/ListStore.h"
 #include "model/settings/LoginAutostart.h"
@@ -114,8 +115,10 @@ void SettingsMenu::setPharmacyCount(quint8 count)
 
 // The advanced settings. Each use presets the dialog from the settings; only
 // "Zapamiętaj" changes anything. Confirming writes all five keys, changed or
-// not, after laying the slots out anew, then the duty hours; the first write
-// that fails ends the command, and what was set or written before it stays.
+// not, after laying the slots out anew, then the duty hours and the duty
+// change time when they changed; the first write that fails ends the
+// command, and what was set or written before it stays. A new change time
+// counts from the next check of the daily send on.
 void SettingsMenu::editAdvancedSettings()
 {
     editSettings();
@@ -133,6 +136,7 @@ void SettingsMenu::editSettings()
     dialog->exactDateOnlyGroup()->setItemIndex(settings.ExactDateOnly);
     const DutyHours hoursBefore = readDutyHours(context().settings.ini());
     dialog->setDutyHours(hoursBefore);
+    dialog->setDutyChange(settings.DutyChange);
     if (dialog->exec() != mrOk)
         return;
 
@@ -154,13 +158,25 @@ void SettingsMenu::editSettings()
         && writeSetting(SettingsKey::Apteki, SettingsKey::Tryb, settings.LinesPerPharmacy)
         && writeSetting(SettingsKey::Dyzur, SettingsKey::Czasowo, settings.SendAtHour)
         && writeSetting(SettingsKey::Dyzur, SettingsKey::Zgodny, settings.ExactDateOnly);
-    // The duty hours, in a section of their own, after the five keys; a
-    // file whose hours were not changed stays as it was.
-    if (!written || dialog->dutyHours() == hoursBefore)
+    if (!written)
         return;
-    const FileResult hours = writeDutyHours(context().settings.ini(), dialog->dutyHours());
-    if (!hours.ok())
-        emit failed(hours.text());
+    // The duty hours and the duty change time, in a section of their own,
+    // after the five keys; what was not changed is not written, so a file
+    // without them stays as it was.
+    if (dialog->dutyHours() != hoursBefore) {
+        const FileResult hours = writeDutyHours(context().settings.ini(), dialog->dutyHours());
+        if (!hours.ok()) {
+            emit failed(hours.text());
+            return;
+        }
+    }
+    if (dialog->dutyChange() == settings.DutyChange)
+        return;
+    settings.DutyChange = dialog->dutyChange();
+    const FileResult change = context().settings.ini().writeString(
+        SettingsKey::Godziny, SettingsKey::Zmiana, formatDutyChange(settings.DutyChange));
+    if (!change.ok())
+        emit failed(change.text());
 }
 
 // The hint switch: the menu item's mark (already reversed when this runs)

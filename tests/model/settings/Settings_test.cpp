@@ -22,6 +22,7 @@ TEST(Settings, NoFileGivesTheDefaults)
     EXPECT_EQ(s.LastSentDate, QStringLiteral("brak"));
     EXPECT_TRUE(s.PortDevice.isEmpty());
     EXPECT_FALSE(s.BoardPreviewOpen);
+    EXPECT_EQ(s.DutyChange, QTime(0, 0));
     EXPECT_TRUE(dir.entries().isEmpty()); // reading creates nothing
 }
 
@@ -49,6 +50,11 @@ std::function<QString(const Settings &)> number(T Settings::*member)
 std::function<QString(const Settings &)> text(QString Settings::*member)
 {
     return [member](const Settings &s) { return s.*member; };
+}
+
+std::function<QString(const Settings &)> clockTime(QTime Settings::*member)
+{
+    return [member](const Settings &s) { return (s.*member).toString(QStringLiteral("HH:mm")); };
 }
 
 class SettingsRead : public ::testing::TestWithParam<SettingCase> {};
@@ -87,4 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, SettingsRead, ::testing::Values(
     // Only 1 opens the preview: not the low eight bits of 257, not "yes".
     SettingCase{"podglad=257", "wyswietlacz", number(&Settings::BoardPreviewOpen), "0"},
     SettingCase{"podglad=tak", "wyswietlacz", number(&Settings::BoardPreviewOpen), "0"},
-    SettingCase{"podglad=1", "dyzur", number(&Settings::BoardPreviewOpen), "0"}));
+    SettingCase{"podglad=1", "dyzur", number(&Settings::BoardPreviewOpen), "0"},
+    SettingCase{"zmiana=08:00", "godziny", clockTime(&Settings::DutyChange), "08:00"},
+    SettingCase{"zmiana= 8:30 ", "godziny", clockTime(&Settings::DutyChange), "08:30"},
+    SettingCase{"zmiana=23:00", "GODZINY", clockTime(&Settings::DutyChange), "23:00"},
+    // What is no time of day is midnight, the calendar date.
+    SettingCase{"zmiana=", "godziny", clockTime(&Settings::DutyChange), "00:00"},
+    SettingCase{"zmiana=24:00", "godziny", clockTime(&Settings::DutyChange), "00:00"},
+    SettingCase{"zmiana=8", "godziny", clockTime(&Settings::DutyChange), "00:00"},
+    SettingCase{"zmiana=08:00", "dyzur", clockTime(&Settings::DutyChange), "00:00"}));

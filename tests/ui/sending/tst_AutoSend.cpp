@@ -84,26 +84,6 @@ DutyRecord twoPharmacies(const char *date)
     return duty(date, {"APTEKA POD ORŁEM", "UL. DŁUGA 1", "APTEKA CENTRALNA", "RYNEK 5"});
 }
 
-// The frames of one pass over `record`'s lines: frames 1..frames.
-QByteArray passBytes(const DutyRecord &record, int frames, quint8 boardKind, FrameHeaderKind kind)
-{
-    BoardLines lines;
-    for (int k = 1; k <= 16; ++k)
-        lines[k - 1] = record.line(k);
-    QByteArray bytes;
-    for (int n = 1; n <= frames; ++n)
-        bytes += BuildFrame(lines, boardKind, kind, record.OwnDuty, quint8(n));
-    return bytes;
-}
-
-// An automatic send on the line: every frame with the initialisation header,
-// then every frame with the data header.
-QByteArray autoSendBytes(const DutyRecord &record, int frames, quint8 boardKind = 0)
-{
-    return passBytes(record, frames, boardKind, FrameHeaderKind::Initialisation)
-           + passBytes(record, frames, boardKind, FrameHeaderKind::Data);
-}
-
 // The headers of the frames in `bytes`, in hex.
 QStringList headers(const QByteArray &bytes)
 {
