@@ -83,7 +83,33 @@ void shareWithFolderGroup(int fd, const QString &path)
     if (::fstat(fd, &file) == 0)
         ::fchmod(fd, (file.st_mode & 07777) | S_IRGRP | S_IWGRP);
 }
+
+// A temporary file is made for its owner alone; the new file is an ordinary
+// one, as any file the program creates.
+void makeOrdinaryFile(int fd, const QString &path)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    shareWithFolderGroup(fd, path);
+}
 #endif
+
+// Writes the new content into the open temporary `file`, syncs it and closes
+// it; false when any of it failed, `diskFull` telling whether for want of
+// room.
+bool fillTemporaryFile(QTemporaryFile &file, const std::function<bool(QIODevice &)> &write,
+                       bool &diskFull)
+{
+    diskFull = false;
+    errno = 0;
+    bool written = write(file);
+    if (!written)
+        diskFull = failedForRoom(file);
+    written = written && syncToDisk(file, diskFull);
+    file.close();
+    return written;
+}
 
 } // namespace
 
@@ -126,24 +152,12 @@ FileResult replaceByRename(const QString &path, const std::function<bool(QIODevi
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     if (!file.open())
         return failedWrite("Cannot create file", path, file.error() == QFileDevice::ResourceError);
-    if (exists) {
+    if (exists)
         ::fchmod(file.handle(), old.st_mode & 07777);
-    } else {
-        // A temporary file is made for its owner alone; the new file is an
-        // ordinary one.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(file.handle(), 0666 & ~mask);
-        shareWithFolderGroup(file.handle(), path);
-    }
+    else
+        makeOrdinaryFile(file.handle(), path);
     bool diskFull = false;
-    errno = 0;
-    bool written = write(file);
-    if (!written)
-        diskFull = failedForRoom(file);
-    written = written && syncToDisk(file, diskFull);
-    file.close();
-    if (!written)
+    if (!fillTemporaryFile(file, write, diskFull))
         return failedWrite("Cannot write file", path, diskFull);
     if (::rename(QFile::encodeName(file.fileName()).constData(), name.constData()) != 0)
         return failedWrite("Cannot write file", path);
@@ -219,19 +233,11 @@ FileResult createFileSafely(const QString &path, const QByteArray &bytes)
     if (!file.open())
         return failedWrite("Cannot create file", path, file.error() == QFileDevice::ResourceError);
 #ifdef Q_OS_UNIX
-    // A temporary file is made for its owner alone; the copy is an ordinary file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(file.handle(), 0666 & ~mask);
-    shareWithFolderGroup(file.handle(), path);
+    makeOrdinaryFile(file.handle(), path);
 #endif
     bool diskFull = false;
-    errno = 0;
-    bool written = file.write(bytes) == bytes.size();
-    if (!written)
-        diskFull = failedForRoom(file);
-    written = written && syncToDisk(file, diskFull);
-    file.close();
+    const bool written = fillTemporaryFile(
+        file, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, diskFull);
     if (!written)
         return failedWrite("Cannot write file", path, diskFull);
     // Renaming never replaces a file that took the name meanwhile. The

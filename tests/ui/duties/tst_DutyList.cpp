@@ -5,6 +5,7 @@
 // Del and Ctrl+D acting from a field.
 #include "../support/FixtureDuty.h"
 #include "common/GuiTest.h"
+#include "common/ModalAnswers.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
 #include "model/files/Cp1250.h"
@@ -28,44 +29,6 @@ namespace {
 
 // Whether a list of so many duties shows its vertical scrollbar.
 enum class ListScrolls { Never, Always, WhenRowsOverflow };
-
-// What the confirmation dialog showed when it was answered.
-struct Asked
-{
-    bool shown = false;
-    QString caption;
-    QString question;
-    QString field;
-    QString unreadable; // why the question could not be read whole
-};
-
-// Answers the next modal dialog, the shared confirmation, with `step`: the
-// name of a button to click or "escape"; records what it asked.
-void answerConfirmation(Asked &asked, const QString &step)
-{
-    GuiTest::answerNextModal([&asked, step](QWidget *modal) {
-        asked.shown = true;
-        asked.caption = modal->windowTitle();
-        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("questionLabel"))) {
-            asked.question = label->text();
-            asked.unreadable = GuiTest::unreadable(label);
-        }
-        if (auto *field = modal->findChild<QLineEdit *>(QStringLiteral("subjectEdit")))
-            asked.field = field->text();
-        if (step == QLatin1String("escape"))
-            QTest::keyClick(modal, Qt::Key_Escape);
-        else
-            GuiTest::click(modal, step);
-    });
-}
-
-QStringList keysOf(const DutyList &list)
-{
-    QStringList keys;
-    for (const QString &key : list.keys())
-        keys << key;
-    return keys;
-}
 
 } // namespace
 
@@ -201,8 +164,8 @@ void TestDutyList::addAskedBeforeReplacing()
     dutyBox()->setItemIndex(0);
     window.lineSlot(1)->setText(QStringLiteral("NOWA"));
 
-    Asked asked;
-    answerConfirmation(asked, answer);
+    GuiTest::Confirmation asked;
+    GuiTest::answerConfirmation(asked, answer);
     QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
 
     QVERIFY(asked.shown);
@@ -246,8 +209,8 @@ void TestDutyList::deleteSelectsTheLastWithoutShowingIt()
     MainWindow &window = start(duties);
     QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-15"));
 
-    Asked asked;
-    answerConfirmation(asked, answer);
+    GuiTest::Confirmation asked;
+    GuiTest::answerConfirmation(asked, answer);
     QVERIFY(GuiTest::click(&window, QStringLiteral("deleteDutyButton")));
 
     QVERIFY(asked.shown);
@@ -271,8 +234,8 @@ void TestDutyList::delInASlotAsksToDeleteTheDuty()
     slot->setFocus();
     slot->setCursorPosition(2);
 
-    Asked asked;
-    answerConfirmation(asked, QStringLiteral("yesButton"));
+    GuiTest::Confirmation asked;
+    GuiTest::answerConfirmation(asked, QStringLiteral("yesButton"));
     QTest::keyClick(slot, Qt::Key_Delete);
 
     QCOMPARE(asked.caption, QStringLiteral("Potwierdź usunięcie dyżuru"));

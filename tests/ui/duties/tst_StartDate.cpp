@@ -6,6 +6,7 @@
 // still be shown, replaced and deleted.
 #include "../support/FixtureDuty.h"
 #include "common/GuiTest.h"
+#include "common/ModalAnswers.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
 #include "model/duties/DutyList.h"
@@ -31,37 +32,6 @@ namespace {
 
 // How the typed date is taken.
 enum class StartDateEnd { LeaveTheField, Enter, Insert };
-
-// What the shared confirmation showed, and why its question could not be
-// read whole (empty when it could).
-struct StartDateQuestion
-{
-    bool shown = false;
-    QString caption;
-    QString field;
-    QString unreadable;
-};
-
-// Answers the next shared confirmation by clicking `button`.
-void answerStartDateQuestion(StartDateQuestion &asked, const QString &button)
-{
-    GuiTest::answerNextModal([&asked, button](QWidget *modal) {
-        asked.shown = true;
-        asked.caption = modal->windowTitle();
-        asked.unreadable = GuiTest::unreadable(modal->findChild<QLabel *>(QStringLiteral("questionLabel")));
-        if (auto *field = modal->findChild<QLineEdit *>(QStringLiteral("subjectEdit")))
-            asked.field = field->text();
-        GuiTest::click(modal, button);
-    });
-}
-
-QStringList startDateKeys(const DutyList &list)
-{
-    QStringList keys;
-    for (const QString &key : list.keys())
-        keys << key;
-    return keys;
-}
 
 } // namespace
 
@@ -162,7 +132,7 @@ void TestStartDate::dayFirstDateLandsAsThatDate()
         break;
     case StartDateEnd::Insert:
         QTest::keyClick(dateField(), Qt::Key_Insert);
-        QCOMPARE(startDateKeys(window.dutyList()), QStringList{date});
+        QCOMPARE(keysOf(window.dutyList()), QStringList{date});
         break;
     }
     QCOMPARE(dateField()->maskedText(), date);
@@ -254,14 +224,14 @@ void TestStartDate::farDateIsAskedAbout()
 
     MainWindow &window = start();
     typeIntoDate(typed);
-    StartDateQuestion question;
+    GuiTest::Confirmation question;
     if (asked)
-        answerStartDateQuestion(question, answer);
+        answerGuiTest::Confirmation(question, answer);
     QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
 
     QCOMPARE(question.shown, asked);
     const bool stored = !asked || answer == QLatin1String("yesButton");
-    QCOMPARE(startDateKeys(window.dutyList()), stored ? QStringList{key} : QStringList{});
+    QCOMPARE(keysOf(window.dutyList()), stored ? QStringList{key} : QStringList{});
     QCOMPARE(window.isListSaved(), !stored);
     if (asked) {
         QCOMPARE(question.caption, QStringLiteral("Potwierdź datę dyżuru"));
@@ -288,19 +258,19 @@ void TestStartDate::dutyOfADayThatDoesNotExistKeepsWorking()
     QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-31"));
 
     window.lineSlot(1)->setText(QStringLiteral("NOWA"));
-    StartDateQuestion replace;
-    answerStartDateQuestion(replace, QStringLiteral("yesButton"));
+    GuiTest::Confirmation replace;
+    answerGuiTest::Confirmation(replace, QStringLiteral("yesButton"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
     QCOMPARE(replace.caption, QStringLiteral("Potwierdź zamianę dyżuru"));
     QCOMPARE(replace.field, QStringLiteral("2024-02-31"));
-    QCOMPARE(startDateKeys(window.dutyList()), (QStringList{"2024-02-10", "2024-02-31"}));
+    QCOMPARE(keysOf(window.dutyList()), (QStringList{"2024-02-10", "2024-02-31"}));
     QCOMPARE(window.dutyList().record(1).line(1), QByteArray("NOWA"));
 
-    StartDateQuestion remove;
-    answerStartDateQuestion(remove, QStringLiteral("yesButton"));
+    GuiTest::Confirmation remove;
+    answerGuiTest::Confirmation(remove, QStringLiteral("yesButton"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("deleteDutyButton")));
     QCOMPARE(remove.field, QStringLiteral("2024-02-31"));
-    QCOMPARE(startDateKeys(window.dutyList()), QStringList{"2024-02-10"});
+    QCOMPARE(keysOf(window.dutyList()), QStringList{"2024-02-10"});
 
     dateField()->setText(QStringLiteral("2024-01-31"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("monthUpButton")));

@@ -69,6 +69,8 @@ private:
     // Starts the program with its board on `device`, the daily check stopped.
     MainWindow &start(const QString &device = QStringLiteral("/dev/null-no-board"));
     SendLogWindow *openLogWindow();
+    // Starts the program over a log holding `log` and opens the log window.
+    SendLogWindow *openWithLog(const SendLogRows &log);
 
     std::unique_ptr<Program> m_program;
     MainWindow *m_window = nullptr;
@@ -100,13 +102,19 @@ SendLogWindow *TestSendLogWindow::openLogWindow()
     return window && window->isVisible() ? window : nullptr;
 }
 
-void TestSendLogWindow::largeLogIsReadAsItScrollsAndFiltered()
+SendLogWindow *TestSendLogWindow::openWithLog(const SendLogRows &log)
 {
     m_program = std::make_unique<Program>(kNow, 1000);
-    const SendLogRows log = largeLog();
-    QVERIFY(writeSendLogRows(m_program->path(QString()), log));
+    if (!writeSendLogRows(m_program->path(QString()), log))
+        return nullptr;
     start();
-    SendLogWindow *window = openLogWindow();
+    return openLogWindow();
+}
+
+void TestSendLogWindow::largeLogIsReadAsItScrollsAndFiltered()
+{
+    const SendLogRows log = largeLog();
+    SendLogWindow *window = openWithLog(log);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Dziennik wysyłek"));
     GUI_FIND(QTableView, table, window, QStringLiteral("sendLogTable"));
@@ -278,11 +286,8 @@ void TestSendLogWindow::typedDatesFilterAsTyped()
     QFETCH(QString, typed);
     QFETCH(QDate, day);
 
-    m_program = std::make_unique<Program>(kNow, 1000);
     const SendLogRows log = largeLog();
-    QVERIFY(writeSendLogRows(m_program->path(QString()), log));
-    start();
-    SendLogWindow *window = openLogWindow();
+    SendLogWindow *window = openWithLog(log);
     QVERIFY(window);
     QVERIFY(GuiTest::showActive(window));
     GUI_FIND(QCheckBox, range, window, QStringLiteral("dateRangeCheck"));
