@@ -226,7 +226,7 @@ void TestStartDate::farDateIsAskedAbout()
     typeIntoDate(typed);
     GuiTest::Confirmation question;
     if (asked)
-        answerGuiTest::Confirmation(question, answer);
+        GuiTest::answerConfirmation(question, answer);
     QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
 
     QCOMPARE(question.shown, asked);
@@ -259,7 +259,7 @@ void TestStartDate::dutyOfADayThatDoesNotExistKeepsWorking()
 
     window.lineSlot(1)->setText(QStringLiteral("NOWA"));
     GuiTest::Confirmation replace;
-    answerGuiTest::Confirmation(replace, QStringLiteral("yesButton"));
+    GuiTest::answerConfirmation(replace, QStringLiteral("yesButton"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
     QCOMPARE(replace.caption, QStringLiteral("Potwierdź zamianę dyżuru"));
     QCOMPARE(replace.field, QStringLiteral("2024-02-31"));
@@ -267,7 +267,7 @@ void TestStartDate::dutyOfADayThatDoesNotExistKeepsWorking()
     QCOMPARE(window.dutyList().record(1).line(1), QByteArray("NOWA"));
 
     GuiTest::Confirmation remove;
-    answerGuiTest::Confirmation(remove, QStringLiteral("yesButton"));
+    GuiTest::answerConfirmation(remove, QStringLiteral("yesButton"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("deleteDutyButton")));
     QCOMPARE(remove.field, QStringLiteral("2024-02-31"));
     QCOMPARE(keysOf(window.dutyList()), QStringList{"2024-02-10"});
