@@ -297,6 +297,7 @@ void TestMainWindow::buttonsAndLabels()
     if (name.endsWith(QStringLiteral("Label"))) {
         GUI_FIND(QLabel, label, m_window, name);
         QCOMPARE(label->text(), caption);
+        QVERIFY2(GuiTest::unreadable(label).isEmpty(), qPrintable(GuiTest::unreadable(label)));
         return;
     }
     GUI_FIND(QPushButton, button, m_window, name);

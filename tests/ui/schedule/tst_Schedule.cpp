@@ -385,6 +385,7 @@ void TestSchedule::emptyDutiesAndDutiesWithinThePeriodGoOnlyWhenTicked()
     QString within;
     bool withinShown = false;
     bool removeTicked = true;
+    QStringList unreadableTexts;
     GuiTest::answerFileDialog(m_program->path(QStringLiteral("puste.csv")), &missed);
     GuiTest::answerModal(
         QStringLiteral("ScheduleImportDialog"),
@@ -393,9 +394,13 @@ void TestSchedule::emptyDutiesAndDutiesWithinThePeriodGoOnlyWhenTicked()
             QAbstractItemModel *model = table->model();
             const QModelIndex state = model->index(0, model->columnCount() - 1);
             emptyState = state.data().toString();
-            summary = preview->findChild<QLabel *>("summaryLabel")->text();
+            const auto *summaryLabel = preview->findChild<QLabel *>("summaryLabel");
+            summary = summaryLabel->text();
+            unreadableTexts << GuiTest::unreadable(summaryLabel);
             auto *label = preview->findChild<QLabel *>("withinLabel");
             within = label->text();
+            if (label->isVisibleTo(preview))
+                unreadableTexts << GuiTest::unreadable(label);
             withinShown = label->isVisibleTo(preview);
             auto *remove = preview->findChild<QCheckBox *>("removeWithinCheck");
             removeTicked = remove->isChecked();
@@ -410,6 +415,7 @@ void TestSchedule::emptyDutiesAndDutiesWithinThePeriodGoOnlyWhenTicked()
     QVERIFY2(emptyState.startsWith(QStringLiteral("pusty dyżur: nie zostanie dodany")), qPrintable(emptyState));
     QVERIFY2(summary.contains(QStringLiteral("puste (niedodane): 1")), qPrintable(summary));
     QVERIFY(withinShown);
+    QCOMPARE(unreadableTexts, (QStringList{QString(), QString()}));
     QVERIFY2(within.contains(QStringLiteral("2024-03-07")) && !within.contains(QStringLiteral("2024-04-01")),
              qPrintable(within));
     QVERIFY(!removeTicked);
