@@ -65,6 +65,18 @@ void BenchSummary::Finalize()
     if (importTen > 0 && importHundred > 0)
         line("Schedule import and preview: 36,500 rows / 3,650 (x)", importHundred / importTen, "limit 12",
              importHundred / importTen <= 12.0);
+    for (const char *form : {"1", "2", "3", "4", "5", "6"}) {
+        const double year = ms(std::string("BM_RotaText/") + form + "/1/real_time");
+        const double ten = ms(std::string("BM_RotaText/") + form + "/10/real_time");
+        const std::string what = std::string("Rota text, form ") + form + ", a year, 60 pharmacies (ms)";
+        line(what.c_str(), year, "limit 50", year <= 50.0);
+        if (year > 0 && ten > 0) {
+            const std::string grows = std::string("Rota text, form ") + form + ": 10 years / 1 (x)";
+            line(grows.c_str(), ten / year, "limit 11", ten / year <= 11.0);
+        }
+    }
+    const double page = ms("BM_RotaHtmlPage/real_time");
+    line("Rota from a 1 MB web page (ms)", page, "limit 1000", page <= 1000.0);
     const double exportTen = ms("BM_ExportSchedule/3650/real_time");
     line("Schedule export, 3,650 duties (ms)", exportTen, "limit 50", exportTen <= 50.0);
     const double pdfYear = ms("BM_SchedulePdf/365/real_time");

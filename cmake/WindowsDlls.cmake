@@ -1,6 +1,7 @@
 # The folders of the DLLs a Windows program of this build loads: Qt's (its
 # bin folder also goes to ORVANTA_QT_BIN), those of the other libraries found
-# through CMAKE_PREFIX_PATH, and the MinGW runtime (libstdc++,
+# through CMAKE_PREFIX_PATH (libzip's and zlib's DLLs of windows-libs.sh),
+# and the MinGW runtime (libstdc++,
 # libgcc, winpthread). The test runner puts them on Wine's WINEPATH; the
 # installer copies from them what the program imports.
 function(orvanta_windows_dll_dirs out)

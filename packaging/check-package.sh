@@ -40,7 +40,7 @@ dpkg-deb -e "$deb" "$work/control"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-              libqt6serialport6 libqt6sql6-sqlite; do
+              libqt6serialport6 libqt6sql6-sqlite libzip4; do
     echo "$depends" | grep -q "\\b$needed\\b" || fail "no dependency on $needed"
 done
 dpkg-deb -f "$deb" Recommends | grep -q "\\bqt6-translations-l10n\\b" \

@@ -27,6 +27,11 @@ qt6-translations-l10n
 fonts-liberation2
 fonts-dejavu-core
 "
+# libzip reads the zip container of the spreadsheets a county's rota comes in
+# (.xlsx, .ods).
+PACKAGES="$PACKAGES
+libzip-dev
+"
 # libFuzzer and its sanitizer runtimes (the fuzz build), with the symbolizer
 # that names the lines in their reports.
 PACKAGES="$PACKAGES

@@ -3,7 +3,7 @@
 #   1. installs the Debian packages that are missing (MinGW-w64, Wine, NSIS,
 #      the tools of the library builds) and the deb-src entries that
 #      `apt-get source` needs;
-#   2. builds, once, the MinGW Qt, SQLite and GoogleTest from
+#   2. builds, once, the MinGW Qt, SQLite, GoogleTest, zlib and libzip from
 #      Debian's sources into a cache outside the repository
 #      (windows-qt.sh, windows-libs.sh; reused until their recipe changes);
 #   3. cross-builds orvanta.exe and the whole test suite in build-windows/;
@@ -78,7 +78,7 @@ if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
 fi
 
 # --- 2. the MinGW libraries ------------------------------------------------------
-stage "MinGW Qt, SQLite, GoogleTest (cached)"
+stage "MinGW Qt, SQLite, GoogleTest, zlib, libzip (cached)"
 logs=$(mktemp -d)
 build_prefix() {
     if ! "$here/scripts/$1" >"$logs/$1.log" 2>&1; then

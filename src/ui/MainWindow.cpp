@@ -11,6 +11,7 @@
 #include "ui/controls/ErrorBox.h"
 #include "ui/controls/OnScreenKeeper.h"
 #include "ui/pharmacies/PharmacyCommands.h"
+#include "ui/pharmacies/PharmacyListSaver.h"
 #include "ui/controls/PictureButton.h"
 #include "ui/duties/SaveChangesDialog.h"
 #include "ui/settings/SettingsMenu.h"
@@ -83,11 +84,13 @@ MainWindow::MainWindow(const Files &files, Clock &clock, QWidget *parent)
 //  1. DutyEditor: a duty list click shows the duty before anything else
 //     hears of it.
 //  2. BoardSender, then AutoSend, which sends through it; AutoSend stores the
-//     send time when sendTimeEdit is left and then says so (sendTimeStored),
+//     send time when sendTimeEdit is left or Enter is pressed in it, and then
+//     says so (sendTimeStored),
 //     which the send log's status follows.
-//  3. PharmacyCommands, DutyListCommands, SettingsMenu (its settingsEdited
-//     comes once the settings dialog's changes are made and written),
-//     ScheduleCommands.
+//  3. PharmacyCommands, then PharmacyListSaver, which writes lista.apt once
+//     a command has changed the list; DutyListCommands, SettingsMenu (its
+//     settingsEdited comes once the settings dialog's changes are made and
+//     written), ScheduleCommands.
 //  4. BoardPreviewFollower, whose event filter on the window (the first
 //     show) is installed before the send log's, so it runs after it.
 //  5. SendLogKeeper, fed by BoardSender::jobEnded.
@@ -127,6 +130,8 @@ void MainWindow::makeParts()
                     ui->editPharmacyButton, ui->editPharmacyAction, ui->deletePharmacyButton,
                     ui->deletePharmacyAction, ui->showHintsAction});
     showFailuresOf(m_pharmacyCommands);
+    m_pharmacyListSaver = new PharmacyListSaver(m_context);
+    showFailuresOf(m_pharmacyListSaver);
 
     DutyListCommands::Controls dutyList;
     dutyList.dutyList = ui->dutyList;
@@ -171,6 +176,7 @@ void MainWindow::makeParts()
 
     ScheduleCommands::Controls schedule;
     schedule.importScheduleAction = ui->importScheduleAction;
+    schedule.pasteScheduleAction = ui->pasteScheduleAction;
     schedule.exportScheduleAction = ui->exportScheduleAction;
     schedule.composeRotaAction = ui->composeRotaAction;
     schedule.printScheduleAction = ui->printScheduleAction;
@@ -186,7 +192,7 @@ void MainWindow::makeParts()
     connect(m_settingsMenu, &SettingsMenu::boardKindChanged, m_previewFollower,
             &BoardPreviewFollower::refreshSoon);
 
-    m_sendLog = new SendLogKeeper(m_context, {ui->sendLogAction, statusBar()}, m_autoSend->dailySend());
+    m_sendLog = new SendLogKeeper(m_context, {ui->sendLogAction, ui->statusBar}, m_autoSend->dailySend());
     showFailuresOf(m_sendLog);
     connect(m_sendLog, &SendLogKeeper::noted, this, &MainWindow::showNote);
     connect(m_boardSender, &BoardSender::jobEnded, m_sendLog, &SendLogKeeper::recordJob);
@@ -286,6 +292,7 @@ void MainWindow::shutDown()
         return;
     m_destroyed = true;
     m_autoSend->stop();
+    m_pharmacyListSaver->stop();
     const FileResult saved = m_lists.savePharmacies();
     if (!saved.ok())
         showError(saved.text());

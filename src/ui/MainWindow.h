@@ -14,6 +14,7 @@ class BoardSender;
 class DutyEditor;
 class DutyListCommands;
 class PharmacyCommands;
+class PharmacyListSaver;
 class QActionGroup;
 class ScheduleCommands;
 class SendLogKeeper;
@@ -29,7 +30,8 @@ class MainWindow;
 // line slots lineSlot1..lineSlot16, the pharmacy list (pharmacyList) and the
 // main menu (menuBar), laid out at fixed places in a client area of
 // 634 x 409 pixels that neither resizes nor follows the font size; below it
-// the status bar (statusBar) tells the last send (sendStatusLabel).
+// the status bar (statusBar, StatusBar.h) shows a passing note
+// (statusNoteLabel) beside what the board last got (sendStatusLabel).
 //
 // Every control, menu and menu item carries its name as objectName, by which
 // tests find it; inside the window it is reached through the private `ui`
@@ -54,7 +56,8 @@ class MainWindow;
 // each a child of the window that drives some of its controls and owns the
 // state that goes with them (see each part's header): DutyEditor (the duty in
 // the slots), BoardSender (the board line and the send commands), AutoSend
-// (the daily send and the simulation), PharmacyCommands, DutyListCommands,
+// (the daily send and the simulation), PharmacyCommands, PharmacyListSaver
+// (lista.apt written after every change), DutyListCommands,
 // SettingsMenu, ScheduleCommands, BoardPreviewFollower and SendLogKeeper. The
 // settings and the two lists are the stores every part shares
 // (SettingsStore, ListStore). What a part reports goes to the window's error
@@ -160,6 +163,7 @@ private:
     BoardSender *m_boardSender = nullptr;
     AutoSend *m_autoSend = nullptr;
     PharmacyCommands *m_pharmacyCommands = nullptr;
+    PharmacyListSaver *m_pharmacyListSaver = nullptr;
     DutyListCommands *m_dutyListCommands = nullptr;
     SettingsMenu *m_settingsMenu = nullptr;
     ScheduleCommands *m_scheduleCommands = nullptr;

@@ -1,4 +1,5 @@
-// The start-date field: any text left in it, and every arrow button pressed on it.
+// The start-date field: any text left in it, every arrow button pressed on
+// it, a dot typed anywhere in it and the text pasted into it.
 #include "FuzzCheck.h"
 
 #include "model/calendar/DateEntry.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             QString error;
             FUZZ_CHECK(ReadDateFields(normal.text, fields, error));
             FUZZ_CHECK(fields.Month >= 1 && fields.Month <= 12);
-            FUZZ_CHECK(fields.Day >= 1 && fields.Day <= MonthLength(fields.Month));
+            FUZZ_CHECK(fields.Day >= 1 && fields.Day <= DaysInMonth(fields.Year, fields.Month));
         }
     }
 
@@ -46,5 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         else
             checkDateText(stepped);
     }
+
+    // A dot typed anywhere in the field leaves a text of the field's form.
+    for (int cursor = 0; cursor <= int(text.size()); ++cursor) {
+        if (const std::optional<DateTyping> typed = TypeDateDot(text, cursor)) {
+            FUZZ_CHECK(typed->text.size() == 10);
+            FUZZ_CHECK(typed->cursor >= 0 && typed->cursor <= 10);
+        }
+    }
+    if (const std::optional<QString> pasted = PastedDateText(text))
+        FUZZ_CHECK(pasted->size() == 10);
     return 0;
 }

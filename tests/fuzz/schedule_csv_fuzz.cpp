@@ -1,17 +1,19 @@
 // A schedule file (CSV) as the import reads it: any bytes at all.
 #include "FuzzCheck.h"
 
-#include "model/calendar/DateEntry.h"
 #include "model/schedule/CsvReader.h"
 #include "model/schedule/ScheduleExport.h"
 #include "model/schedule/ScheduleImport.h"
 #include "model/schedule/SchedulePreview.h"
 
+#include <QDate>
+
 namespace {
 
-// Every good row's duty has a date the list can hold, and the duties the
-// import adds (empty ones ticked in) come back byte for byte through export
-// and import.
+// Every good row's duty has a date the list can hold (four digits of year,
+// two of month and day), flagged exactly when no calendar has it, and the
+// duties the import adds (empty ones ticked in) come back byte for byte
+// through export and import.
 void checkLayout(QByteArrayView bytes, const ScheduleLayout &layout)
 {
     const PharmacyIndex noList;
@@ -23,14 +25,17 @@ void checkLayout(QByteArrayView bytes, const ScheduleLayout &layout)
     for (const ScheduleRow &row : imported.rows) {
         FUZZ_CHECK(row.line > previousLine);
         previousLine = row.line;
-        if (row.header)
+        if (row.header || row.title)
             continue;
         if (!row.ok()) {
             FUZZ_CHECK(row.error.startsWith(QStringLiteral("wiersz %1: ").arg(row.line)));
             continue;
         }
-        FUZZ_CHECK(row.record.Month >= 1 && row.record.Month <= 12);
-        FUZZ_CHECK(row.record.Day >= 1 && row.record.Day <= MonthLength(row.record.Month));
+        FUZZ_CHECK(row.record.Year >= 0 && row.record.Year <= 9999);
+        FUZZ_CHECK(row.record.Month >= 0 && row.record.Month <= 99);
+        FUZZ_CHECK(row.record.Day >= 0 && row.record.Day <= 99);
+        FUZZ_CHECK((row.noLeapDay || row.noSuchDay)
+                   == !QDate(row.record.Year, row.record.Month, row.record.Day).isValid());
         FUZZ_CHECK(row.empty == !ScheduleRow::hasText(row.record));
         kept.push_back(row);
         kept.back().takeEmpty = true;

@@ -1,5 +1,7 @@
 #include "FixtureDuty.h"
 
+#include "model/duties/DutyList.h"
+
 QByteArray padded(const QByteArray &first, const QByteArray &second)
 {
     return first + QByteArray(qMax(0, 20 - int(first.size())), ' ') + second;
@@ -36,4 +38,12 @@ QByteArray overwriteMeaningless(QByteArray bytes, const std::function<char(qsize
             bytes[i] = fill(i);
     }
     return bytes;
+}
+
+QStringList keysOf(const DutyList &list)
+{
+    QStringList keys;
+    for (const QString &key : list.keys())
+        keys << key;
+    return keys;
 }

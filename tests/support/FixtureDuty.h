@@ -3,6 +3,7 @@
 #include "model/duties/DutyRecord.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <functional>
 
@@ -12,6 +13,11 @@ QByteArray padded(const QByteArray &first, const QByteArray &second = {});
 
 // Small duty records for tests: the date and, when given, line 1.
 DutyRecord makeDuty(qint32 year, qint32 month, qint32 day, const QByteArray &line1 = {});
+
+class DutyList;
+
+// The keys of `list` ("RRRR-MM-DD"), in its order.
+QStringList keysOf(const DutyList &list);
 
 // The bytes of a lista.dyz holding these records in this order.
 QByteArray dutyFileOf(std::initializer_list<DutyRecord> records);

@@ -322,6 +322,10 @@ void TestDialogs::questionIsSetByEachUse()
     GUI_FIND(QLineEdit, field, question, QStringLiteral("subjectEdit"));
     QCOMPARE(field->text(), QStringLiteral("2024-02-01"));
     QVERIFY(field->isReadOnly());
+    question->show();
+    QVERIFY(QTest::qWaitForWindowExposed(question));
+    QVERIFY2(GuiTest::unreadable(label).isEmpty(), qPrintable(GuiTest::unreadable(label)));
+    question->hide();
 }
 
 void TestDialogs::settingsDialogLooks()
@@ -339,6 +343,11 @@ void TestDialogs::settingsDialogLooks()
     QVERIFY(warning->alignment() & Qt::AlignHCenter);
     GUI_FIND(QLabel, note, settings, QStringLiteral("warningTextLabel"));
     QCOMPARE(note->palette().color(QPalette::WindowText), QColor(Qt::red));
+    settings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    for (const QLabel *shown : {warning, note})
+        QVERIFY2(GuiTest::unreadable(shown).isEmpty(), qPrintable(GuiTest::unreadable(shown)));
+    settings->hide();
 
     struct Group
     {

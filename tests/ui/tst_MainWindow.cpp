@@ -209,7 +209,7 @@ void TestMainWindow::menuOrderAndRadioGroups()
     GUI_FIND(QMenu, dyzur, m_window, QStringLiteral("dutyMenu"));
     QCOMPARE(names(dyzur), (QStringList{"saveListAction", "-", "clearDutyAction", "addDutyAction",
                                         "deleteDutyAction", "boardPreviewAction", "sendLogAction",
-                                        "-", "importScheduleAction", "exportScheduleAction",
+                                        "-", "importScheduleAction", "pasteScheduleAction", "exportScheduleAction",
                                         "composeRotaAction", "printScheduleAction",
                                         "saveSchedulePdfAction", "printNoticeAction", "-",
                                         "exitAction"}));
@@ -298,6 +298,7 @@ void TestMainWindow::buttonsAndLabels()
     if (name.endsWith(QStringLiteral("Label"))) {
         GUI_FIND(QLabel, label, m_window, name);
         QCOMPARE(label->text(), caption);
+        QVERIFY2(GuiTest::unreadable(label).isEmpty(), qPrintable(GuiTest::unreadable(label)));
         return;
     }
     GUI_FIND(QPushButton, button, m_window, name);

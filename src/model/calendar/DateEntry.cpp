@@ -1,9 +1,22 @@
 #include "model/calendar/DateEntry.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 constexpr qint32 kLowestSteppedYear = 2000;
 constexpr qint32 kHighestYear = 9999;
+
+// A duty dated further than this from today is asked about before it is
+// stored.
+constexpr int kFarDutyYears = 5;
+
+// Where the parts of the date field's text begin.
+constexpr int kMonthAt = 5;
+constexpr int kDayAt = 8;
 
 QString NotAnIntegerMessage(const QString &text)
 {
@@ -46,6 +59,14 @@ int MonthLength(qint32 month)
     default:
         return 31;
     }
+}
+
+int DaysInMonth(qint32 year, qint32 month)
+{
+    if (month != 2)
+        return MonthLength(month);
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return leap ? 29 : 28;
 }
 
 bool ReadDateNumber(const QString &text, qint32 &value, QString &error)
@@ -110,7 +131,7 @@ DateResult NormaliseDateText(const QString &text)
     date.Day = TakenNumber(d1, d1 >= u'0' && d1 <= u'3', d2, IsDigit(d2), 1);
 
     date.Month = std::clamp(date.Month, 1, 12);
-    date.Day = std::clamp(date.Day, 1, MonthLength(date.Month));
+    date.Day = std::clamp(date.Day, 1, DaysInMonth(date.Year, date.Month));
     return {FormatDateText(date), QString()};
 }
 
@@ -125,22 +146,27 @@ DateResult StepDateText(const QString &text, DateStep step)
 
     const auto nextMonth = [](qint32 month) { return month >= 12 ? 1 : month + 1; };
     const auto previousMonth = [](qint32 month) { return month <= 1 ? 12 : month - 1; };
+    const auto lastDay = [&date] { return DaysInMonth(date.Year, date.Month); };
 
     switch (step) {
     case DateStep::YearUp:
         date.Year = std::min(date.Year + 1, kHighestYear);
+        date.Day = std::clamp(date.Day, 1, lastDay());
         break;
     case DateStep::YearDown:
         date.Year = std::max(date.Year - 1, kLowestSteppedYear);
+        date.Day = std::clamp(date.Day, 1, lastDay());
         break;
     case DateStep::MonthUp:
         date.Month = nextMonth(date.Month);
+        date.Day = std::clamp(date.Day, 1, lastDay());
         break;
     case DateStep::MonthDown:
         date.Month = previousMonth(date.Month);
+        date.Day = std::clamp(date.Day, 1, lastDay());
         break;
     case DateStep::DayUp:
-        if (++date.Day > MonthLength(date.Month)) {
+        if (++date.Day > lastDay()) {
             date.Day = 1;
             date.Month = nextMonth(date.Month);
         }
@@ -148,9 +174,60 @@ DateResult StepDateText(const QString &text, DateStep step)
     case DateStep::DayDown:
         if (--date.Day < 1) {
             date.Month = previousMonth(date.Month);
-            date.Day = MonthLength(date.Month);
+            date.Day = lastDay();
+        } else {
+            date.Day = std::min(date.Day, lastDay());
         }
         break;
     }
     return {FormatDateText(date), QString()};
+}
+
+std::optional<DateTyping> TypeDateDot(const QString &text, int cursor)
+{
+    const auto digitsOnly = [](const QString &part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), IsDigit);
+    };
+    const auto twoDigits = [](const QString &digits) { return digits.rightJustified(2, u'0'); };
+    const QString blankYear(4, u' ');
+
+    // The day, typed first.
+    if ((cursor == 1 || cursor == 2) && digitsOnly(text.left(cursor)))
+        return DateTyping{blankYear + QStringLiteral("-  -") + twoDigits(text.left(cursor)), kMonthAt};
+
+    // The month, typed after the day's dot; the year still to come.
+    const QString month = text.mid(kMonthAt, 2).remove(u' ');
+    if (text.size() >= kDayAt + 2 && text.left(4) == blankYear && cursor > kMonthAt
+        && cursor <= kDayAt && digitsOnly(month))
+        return DateTyping{blankYear + u'-' + twoDigits(month) + u'-' + text.mid(kDayAt, 2), 0};
+    return std::nullopt;
+}
+
+std::optional<QString> PastedDateText(const QString &pasted)
+{
+    static const QRegularExpression dayFirst(
+        QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4})$"));
+    static const QRegularExpression yearFirst(
+        QStringLiteral("^([0-9]{4})([-.])([0-9]{1,2})\\2([0-9]{1,2})$"));
+    const QString text = pasted.trimmed();
+    DateFields date;
+    if (const QRegularExpressionMatch match = dayFirst.match(text); match.hasMatch()) {
+        date.Day = match.captured(1).toInt();
+        date.Month = match.captured(2).toInt();
+        date.Year = match.captured(3).toInt();
+    } else if (const QRegularExpressionMatch match = yearFirst.match(text); match.hasMatch()) {
+        date.Year = match.captured(1).toInt();
+        date.Month = match.captured(3).toInt();
+        date.Day = match.captured(4).toInt();
+    } else {
+        return std::nullopt;
+    }
+    return FormatDateText(date);
+}
+
+bool IsFarFromToday(const DateFields &date, const QDate &today)
+{
+    const auto key = [](const QDate &day) { return std::tuple(day.year(), day.month(), day.day()); };
+    const auto written = std::tuple(date.Year, date.Month, date.Day);
+    return written > key(today.addYears(kFarDutyYears)) || written < key(today.addYears(-kFarDutyYears));
 }

@@ -46,6 +46,12 @@ QString fileAdvice(const QString &path, FileAccess access, bool diskFull)
         QStringLiteral(" Poproś administratora komputera o prawo %1 w tym folderze.")
             .arg(writes ? QStringLiteral("zapisu") : QStringLiteral("odczytu"));
 
+    if (access != FileAccess::Read && file.isSymbolicLink())
+        return which
+               + QStringLiteral("w miejscu pliku jest dowiązanie symboliczne (wskazuje na %1). "
+                                "Program nie zapisuje przez dowiązania, bo mógłby zmienić inny "
+                                "plik. Zastąp dowiązanie zwykłym plikiem.")
+                     .arg(QDir::toNativeSeparators(file.symLinkTarget()));
     if (file.isDir())
         return which + QStringLiteral("w miejscu pliku jest folder. Przenieś go albo zmień jego nazwę.");
     if (diskFull)

@@ -27,10 +27,10 @@ bool failedForRoom(const QFileDevice &file)
     return file.error() == QFileDevice::ResourceError;
 }
 
-// QSaveFile::commit() syncs the temporary file too but ignores a failing
-// sync, so the data could be renamed into place without having reached the
-// disk. Sync it here, where a failure can still cancel the write. `diskFull`
-// tells whether the system said the disk was full.
+// The data must reach the disk before the new file takes the old one's
+// place (QSaveFile::commit() on Windows would ignore a failing sync). Synced
+// here, where a failure can still cancel the write. `diskFull` tells whether
+// the system said the disk was full.
 bool syncToDisk(QFileDevice &file, bool &diskFull)
 {
     errno = 0;
@@ -83,7 +83,33 @@ void shareWithFolderGroup(int fd, const QString &path)
     if (::fstat(fd, &file) == 0)
         ::fchmod(fd, (file.st_mode & 07777) | S_IRGRP | S_IWGRP);
 }
+
+// A temporary file is made for its owner alone; the new file is an ordinary
+// one, as any file the program creates.
+void makeOrdinaryFile(int fd, const QString &path)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    shareWithFolderGroup(fd, path);
+}
 #endif
+
+// Writes the new content into the open temporary `file`, syncs it and closes
+// it; false when any of it failed, `diskFull` telling whether for want of
+// room.
+bool fillTemporaryFile(QTemporaryFile &file, const std::function<bool(QIODevice &)> &write,
+                       bool &diskFull)
+{
+    diskFull = false;
+    errno = 0;
+    bool written = write(file);
+    if (!written)
+        diskFull = failedForRoom(file);
+    written = written && syncToDisk(file, diskFull);
+    file.close();
+    return written;
+}
 
 } // namespace
 
@@ -107,21 +133,54 @@ FileResult writeFileSafely(const QString &path, const QByteArray &bytes)
     });
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// Replaces `path` by a new file: a temporary file made beside it with a name
+// of its own (QTemporaryFile: O_CREAT | O_EXCL, so never through a link),
+// given the old file's permissions, written, synced, and renamed over
+// whatever entry holds the name then (rename() never follows a link).
+FileResult replaceByRename(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old {};
+    const bool exists = ::lstat(name.constData(), &old) == 0;
+    // A folder, a pipe, a device: nothing to replace. A file this user may
+    // not write is not replaced either, though the folder would allow it.
+    if (exists && (!S_ISREG(old.st_mode) || ::access(name.constData(), W_OK) != 0))
+        return failedWrite("Cannot create file", path);
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return failedWrite("Cannot create file", path, file.error() == QFileDevice::ResourceError);
+    if (exists)
+        ::fchmod(file.handle(), old.st_mode & 07777);
+    else
+        makeOrdinaryFile(file.handle(), path);
+    bool diskFull = false;
+    if (!fillTemporaryFile(file, write, diskFull))
+        return failedWrite("Cannot write file", path, diskFull);
+    if (::rename(QFile::encodeName(file.fileName()).constData(), name.constData()) != 0)
+        return failedWrite("Cannot write file", path);
+    file.setAutoRemove(false);
+    syncFolderOf(path);
+    return FileResult::success();
+}
+
+} // namespace
+#endif
+
 FileResult writeFileSafely(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
+    if (isSymbolicLink(path))
+        return failedWrite("Cannot write file", path);
+#ifdef Q_OS_UNIX
+    return replaceByRename(path, write);
+#else
     QSaveFile file(path);
     // Never fall back to writing over the old file in place.
     file.setDirectWriteFallback(false);
-    // An existing file keeps its permissions (the save file copies them).
-    const bool newFile = !QFileInfo::exists(path);
     if (!file.open(QIODevice::WriteOnly))
         return failedWrite("Cannot create file", path, file.error() == QFileDevice::ResourceError);
-#ifdef Q_OS_UNIX
-    if (newFile)
-        shareWithFolderGroup(file.handle(), path);
-#else
-    Q_UNUSED(newFile);
-#endif
     bool diskFull = false;
     errno = 0;
     const bool written = write(file);
@@ -135,8 +194,35 @@ FileResult writeFileSafely(const QString &path, const std::function<bool(QIODevi
     }
     if (!file.commit())
         return failedWrite("Cannot write file", path);
-    syncFolderOf(path);
     return FileResult::success();
+#endif
+}
+
+bool isSymbolicLink(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat entry {};
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 && S_ISLNK(entry.st_mode);
+#else
+    const QFileInfo entry(path);
+    return entry.isSymbolicLink() || entry.isJunction();
+#endif
+}
+
+bool isPlainFileOrNothing(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat entry {};
+    // Nothing there (or no folder to hold it): opening will fail on its own.
+    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+        return true;
+    return S_ISREG(entry.st_mode) && entry.st_nlink == 1;
+#else
+    const QFileInfo entry(path);
+    if (isSymbolicLink(path))
+        return false;
+    return !entry.exists() || entry.isFile();
+#endif
 }
 
 FileResult createFileSafely(const QString &path, const QByteArray &bytes)
@@ -147,19 +233,11 @@ FileResult createFileSafely(const QString &path, const QByteArray &bytes)
     if (!file.open())
         return failedWrite("Cannot create file", path, file.error() == QFileDevice::ResourceError);
 #ifdef Q_OS_UNIX
-    // A temporary file is made for its owner alone; the copy is an ordinary file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(file.handle(), 0666 & ~mask);
-    shareWithFolderGroup(file.handle(), path);
+    makeOrdinaryFile(file.handle(), path);
 #endif
     bool diskFull = false;
-    errno = 0;
-    bool written = file.write(bytes) == bytes.size();
-    if (!written)
-        diskFull = failedForRoom(file);
-    written = written && syncToDisk(file, diskFull);
-    file.close();
+    const bool written = fillTemporaryFile(
+        file, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, diskFull);
     if (!written)
         return failedWrite("Cannot write file", path, diskFull);
     // Renaming never replaces a file that took the name meanwhile. The

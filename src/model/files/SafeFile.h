@@ -21,8 +21,17 @@
 // that group may write the folder (see shareWithFolderGroup); an existing
 // file keeps its permissions.
 //
+// Nothing is ever written through a symbolic link. The program's folder is
+// shared by the pharmacy's staff, so anyone of them could put a link where a
+// list should be, pointing at a file of whoever runs the program next: a link
+// at `path` is refused (the advice says so) and left as it is with what it
+// points to. The temporary file is made anew under a name of its own, never
+// opened through a link, and on Linux the rename replaces whatever entry then
+// holds the name without following it.
+//
 // Failures: "Cannot create file <path>" when the new file cannot be made,
-// "Cannot write file <path>" when writing, syncing or the rename fails.
+// "Cannot write file <path>" when writing, syncing or the rename fails or a
+// link stands at `path`.
 FileResult writeFileSafely(const QString &path, const QByteArray &bytes);
 
 // The same for content made in pieces, so that a long list is never held in
@@ -46,3 +55,14 @@ FileResult createFileSafely(const QString &path, const QByteArray &bytes);
 // that cannot be changed is left as it is. Does nothing on Windows, where
 // files take the folder's rights.
 void shareWithFolderGroup(const QString &path);
+
+// Whether `path` is a symbolic link, whatever it points to (even nothing).
+bool isSymbolicLink(const QString &path);
+
+// Whether `path` names nothing, or a plain file whose data has this one
+// name: not a symbolic link, a folder, a pipe, a device or a socket, nor a
+// file with a second name (a hard link). A file the program opens in place to
+// write it (the one-copy lock, the send log and the files SQLite keeps beside
+// it) must be one of these in the shared folder, or an entry someone else put
+// there could make the program change a file elsewhere.
+bool isPlainFileOrNothing(const QString &path);

@@ -52,10 +52,22 @@ void PharmacyTelephones::setTelephone(const QByteArray &name, const QString &tel
         if (it != m_lines.end())
             m_lines.erase(it);
     } else if (it != m_lines.end()) {
+        if (it->telephone != telephone)
+            it->raw.clear();
         it->telephone = telephone;
     } else {
         m_lines.push_back({true, key, telephone, QByteArray()});
     }
+}
+
+void PharmacyTelephones::setTelephoneFromSchedule(const QByteArray &name, const QString &telephone)
+{
+    const auto digits = [](QString number) {
+        return number.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+    };
+    const QString stored = this->telephone(name);
+    if (!telephone.isEmpty() && (stored.isEmpty() || digits(stored) != digits(telephone)))
+        setTelephone(name, telephone);
 }
 
 void PharmacyTelephones::rename(const QByteArray &oldName, const QByteArray &newName)
@@ -64,14 +76,16 @@ void PharmacyTelephones::rename(const QByteArray &oldName, const QByteArray &new
     if (number.isEmpty() || oldName == newName)
         return;
     remove(newName);
-    find(Cp1250::toUnicode(oldName))->name = Cp1250::toUnicode(newName);
+    const auto it = find(Cp1250::toUnicode(oldName));
+    it->name = Cp1250::toUnicode(newName);
+    it->raw.clear();
 }
 
 QByteArray PharmacyTelephones::toText() const
 {
     QByteArray text;
     for (const Line &l : m_lines) {
-        text += l.isEntry ? (l.name + QLatin1Char('\t') + l.telephone).toUtf8() : l.raw;
+        text += l.isEntry && l.raw.isEmpty() ? (l.name + QLatin1Char('\t') + l.telephone).toUtf8() : l.raw;
         text += "\r\n";
     }
     return text;
@@ -91,14 +105,16 @@ void PharmacyTelephones::assignText(const QByteArray &text)
         if (line.endsWith('\r'))
             line.chop(1);
         const qsizetype tab = line.lastIndexOf('\t');
-        const QString name = tab > 0 ? QString::fromUtf8(line.left(tab)) : QString();
-        const QString number = tab > 0 ? QString::fromUtf8(line.mid(tab + 1)).trimmed() : QString();
+        const auto decoded = [utf8 = line.isValidUtf8()](const QByteArray &bytes) {
+            return utf8 ? QString::fromUtf8(bytes) : Cp1250::toUnicode(bytes);
+        };
+        const QString name = tab > 0 ? decoded(line.left(tab)) : QString();
+        const QString number = tab > 0 ? decoded(line.mid(tab + 1)).trimmed() : QString();
         // An entry whose name is already taken, or whose number is empty or
         // malformed, is kept as it was read, not as an entry.
-        if (name.isEmpty() || number.isEmpty() || !isValidTelephone(number) || find(name) != m_lines.end())
-            m_lines.push_back({false, QString(), QString(), line});
-        else
-            m_lines.push_back({true, name, number, QByteArray()});
+        const bool isEntry =
+            !name.isEmpty() && !number.isEmpty() && isValidTelephone(number) && find(name) == m_lines.end();
+        m_lines.push_back({isEntry, isEntry ? name : QString(), isEntry ? number : QString(), line});
     }
 }
 

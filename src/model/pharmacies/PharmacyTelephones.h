@@ -21,7 +21,11 @@
 //
 // Nothing read is dropped: entries naming pharmacies no longer on the list,
 // and lines that are not "name<tab>number", are kept in their place and
-// written back as they were.
+// written back as they were, byte for byte; so is every entry whose number
+// and name did not change. A line that is not UTF-8 (written by an older
+// editor in the Windows code page) is read as Windows-1250, the code page of
+// lista.apt, so that a pharmacy it names has its number; it is written anew,
+// in UTF-8, only when that number or name changes.
 
 // True for what the "Telefon" field takes: up to 20 characters, each a digit,
 // a space, '+', '-' or '/'. The empty text (no number) is valid.
@@ -44,6 +48,12 @@ public:
 
     // Gives the name this number; an empty number removes the name's entry.
     void setTelephone(const QByteArray &name, const QString &telephone);
+
+    // Gives the name a number read from a schedule file, unless the name's
+    // number differs from it only in spaces and dashes: a spreadsheet that
+    // made "515 222 333" into "515222333" leaves the number as it was
+    // typed. An empty number changes nothing.
+    void setTelephoneFromSchedule(const QByteArray &name, const QString &telephone);
 
     // Moves the number of `oldName` to `newName` (a renamed pharmacy), over
     // any number `newName` had. Nothing happens when `oldName` has none.
@@ -68,8 +78,15 @@ private:
         bool isEntry;      // false: a line kept as it was read, in `raw`
         QString name;      // decoded from Windows-1250
         QString telephone;
+        // The line's bytes as read, written back while the line is
+        // unchanged; empty for an entry made or changed since.
         QByteArray raw;
-        bool operator==(const Line &) const = default;
+        // Entries are equal by name and number, however they were written.
+        bool operator==(const Line &other) const
+        {
+            return isEntry == other.isEntry
+                && (isEntry ? name == other.name && telephone == other.telephone : raw == other.raw);
+        }
     };
 
     std::vector<Line>::iterator find(const QString &name);

@@ -46,6 +46,39 @@ bool looksLikeText(QByteArrayView bytes)
     return controls * 100 <= start.size();
 }
 
+const QString &polishLetters()
+{
+    static const QString letters = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    return letters;
+}
+
+// Whether UTF-8 text is plainly Windows-1250 read wrongly: a few pairs of
+// Polish letters in Windows-1250 form valid UTF-8 of letters no Polish
+// schedule holds ("ÓŁ" of "PÓŁNOCNA" is "ӣ"). So the text is Windows-1250
+// when it holds no Polish letter of its own and every character that
+// Windows-1250 lacks is made of bytes that are Polish letters there. A
+// character of any other kind ("→", an emoji) is the text's own, and the row
+// holding it is told as such; the rest of the text is UTF-8.
+bool isMisreadWindows1250(QStringView text)
+{
+    bool misread = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (polishLetters().contains(c))
+            return false;
+        if (Cp1250::canEncode(c))
+            continue;
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString bytesAsWindows1250 = Cp1250::toUnicode(text.sliced(i, length).toUtf8());
+        if (!std::all_of(bytesAsWindows1250.cbegin(), bytesAsWindows1250.cend(),
+                         [](QChar b) { return polishLetters().contains(b); }))
+            return false;
+        misread = true;
+        i += length - 1;
+    }
+    return misread;
+}
+
 bool isCsvBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
@@ -183,7 +216,7 @@ CsvTable readCsv(QByteArrayView bytes, const std::function<void(CsvRow &&)> &onR
         table.utf8 = bytes.isValidUtf8();
         if (table.utf8) {
             text = QString::fromUtf8(bytes);
-            table.utf8 = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return Cp1250::canEncode(c); });
+            table.utf8 = !isMisreadWindows1250(text);
         }
         if (!table.utf8)
             text = Cp1250::toUnicode(bytes.toByteArray());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/schedule/TableRow.h"
+
 #include <QByteArrayView>
 #include <QStringList>
 
@@ -19,20 +21,22 @@
 // title, neither of which holds one); ";" when the first row has none.
 //
 // The text is UTF-8 when it starts with a byte order mark (which is not part
-// of the first field), or when all of its bytes are valid UTF-8 and every
-// character it decodes to is one Windows-1250 can store (Windows-1250 bytes
-// of Polish capitals often form valid UTF-8 of foreign letters); otherwise
-// it is Windows-1250, the code page of older spreadsheets.
+// of the first field), or when all of its bytes are valid UTF-8, unless it is
+// plainly Windows-1250 read wrongly: a few pairs of Polish letters in
+// Windows-1250 are valid UTF-8 of foreign letters ("PÓŁNOCNA"), so a text
+// without any Polish letter of its own whose only characters that
+// Windows-1250 lacks are such pairs is Windows-1250. Otherwise it is
+// Windows-1250, the code page of older spreadsheets. A character of UTF-8
+// text that Windows-1250 lacks ("→") stays in its cell, for the import to
+// tell.
 //
 // Rows end at CR, LF or CR LF outside quotes. Empty lines outside quotes are
 // no rows, but count in the rows' numbers, as a spreadsheet shows them.
-struct CsvRow
-{
-    // The row's number as a spreadsheet that opens the file shows it: line
-    // ends inside quoted fields do not count, empty lines do. From 1.
-    int line = 0;
-    QStringList cells; // at least one cell
-};
+
+// A row of the file: its number as a spreadsheet that opens the file shows
+// it (line ends inside quoted fields do not count, empty lines do; from 1)
+// and at least one cell.
+using CsvRow = TableRow;
 
 struct CsvTable
 {

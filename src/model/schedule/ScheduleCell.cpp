@@ -26,3 +26,16 @@ QString cellFromSpreadsheet(const QString &cell)
 {
     return startsWithTextMark(cell) ? cell.mid(1) : cell;
 }
+
+QString telephonesForSpreadsheet(const QString &numbers)
+{
+    if (!numbers.isEmpty() && numbers.at(0).isDigit() && !numbers.contains(QLatin1Char('\n')))
+        return QLatin1Char('\'') + numbers;
+    return numbers;
+}
+
+QString telephoneFromSpreadsheet(const QString &number)
+{
+    const QString text = number.trimmed();
+    return text.startsWith(QLatin1Char('\'')) ? text.mid(1) : text;
+}

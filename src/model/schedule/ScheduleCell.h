@@ -14,3 +14,14 @@ QString cellForSpreadsheet(const QString &text);
 
 // The text of a cell read from a file.
 QString cellFromSpreadsheet(const QString &cell);
+
+// A cell of telephone numbers (the export's "telefon" column): a single
+// number that starts with a digit gets an apostrophe in front as well, so
+// that a spreadsheet keeps "515 222 333" as the text it is instead of reading
+// the number 515222333. A cell of several numbers, one a line, is text to
+// every spreadsheet already.
+QString telephonesForSpreadsheet(const QString &numbers);
+
+// One number of such a cell without the apostrophe in front, whether the
+// spreadsheet kept it or not. A number never starts with one.
+QString telephoneFromSpreadsheet(const QString &number);

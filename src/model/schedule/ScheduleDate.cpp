@@ -1,7 +1,5 @@
 #include "model/schedule/ScheduleDate.h"
 
-#include "model/calendar/DateEntry.h"
-
 #include <QRegularExpression>
 
 #include <array>
@@ -9,12 +7,17 @@
 
 namespace {
 
+// The most days a month has, and so a day the date field can make in any month.
+constexpr int kLongestMonth = 31;
+
 enum class Order { YearMonthDay, DayMonthYear, Slashes };
 
 struct DatePattern
 {
     QRegularExpression pattern;
     Order order;
+    // The duty list's own form: every date a list may hold reads as written.
+    bool listForm;
 };
 
 // A time after the date, as spreadsheets add it to a date cell.
@@ -24,13 +27,14 @@ const std::array<DatePattern, 4> &datePatterns()
 {
     static const std::array<DatePattern, 4> patterns = {{
         {QRegularExpression(QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})" TIME_SUFFIX "$")),
-         Order::YearMonthDay},
+         Order::YearMonthDay, true},
         {QRegularExpression(QStringLiteral("^([0-9]{4})\\.([0-9]{1,2})\\.([0-9]{1,2})\\.?" TIME_SUFFIX "$")),
-         Order::YearMonthDay},
-        {QRegularExpression(QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4})(?: ?r\\.?)?" TIME_SUFFIX "$")),
-         Order::DayMonthYear},
-        {QRegularExpression(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})" TIME_SUFFIX "$")),
-         Order::Slashes},
+         Order::YearMonthDay, false},
+        {QRegularExpression(
+             QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4}|[0-9]{2})(?: ?r\\.?)?" TIME_SUFFIX "$")),
+         Order::DayMonthYear, false},
+        {QRegularExpression(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4}|[0-9]{2})" TIME_SUFFIX "$")),
+         Order::Slashes, false},
     }};
     return patterns;
 }
@@ -39,23 +43,30 @@ const std::array<DatePattern, 4> &datePatterns()
 
 const QRegularExpression &slashDate()
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*([0-9]{1,2})/([0-9]{1,2})/[0-9]{4}"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*([0-9]{1,2})/([0-9]{1,2})/(?:[0-9]{4}|[0-9]{2})(?![0-9])"));
     return pattern;
 }
 
+// A year written with two digits is one of this century.
+constexpr int kTwoDigitYearBase = 2000;
+
 } // namespace
 
-ScheduleDate readScheduleDate(const QString &cell, SlashOrder slashes)
+ScheduleDate readScheduleDate(const QString &cell, SlashOrder slashes, YearDigits years)
 {
     const QString text = cell.trimmed();
     for (const DatePattern &form : datePatterns()) {
         const QRegularExpressionMatch match = form.pattern.match(text);
         if (!match.hasMatch())
             continue;
+        const bool twoDigitYear = form.order != Order::YearMonthDay && match.capturedLength(3) == 2;
+        if (twoDigitYear && years == YearDigits::Four)
+            return {};
         const int first = match.captured(1).toInt();
         const int second = match.captured(2).toInt();
         const int third = match.captured(3).toInt();
-        int year = third;
+        int year = twoDigitYear ? kTwoDigitYearBase + third : third;
         int month = second;
         int day = first;
         if (form.order == Order::YearMonthDay) {
@@ -71,11 +82,16 @@ ScheduleDate readScheduleDate(const QString &cell, SlashOrder slashes)
             if (!dayFirst)
                 std::swap(month, day);
         }
-        if (year < 1 || month < 1 || month > 12 || day < 1 || day > MonthLength(month))
+        if (!form.listForm && (year < 1 || month < 1 || month > 12 || day < 1 || day > kLongestMonth))
             return {ScheduleDate::NoSuchDate, 0, 0, 0, {}};
         return {ScheduleDate::Valid, year, month, day, QDate(year, month, day)};
     }
     return {};
+}
+
+bool hasScheduleDateForm(const QString &cell)
+{
+    return readScheduleDate(cell, SlashOrder::Unknown, YearDigits::TwoOrFour).kind != ScheduleDate::NotADate;
 }
 
 SlashOrder slashOrderOf(const QStringList &cells)
@@ -96,7 +112,8 @@ SlashOrder slashOrderOf(const QStringList &cells)
 
 QString scheduleDateForms()
 {
-    return QStringLiteral("RRRR-MM-DD, DD.MM.RRRR, D.M.RRRR, RRRR.MM.DD, DD/MM/RRRR albo MM/DD/RRRR");
+    return QStringLiteral("RRRR-MM-DD, DD.MM.RRRR, D.M.RRRR, DD.MM.RR, RRRR.MM.DD, DD/MM/RRRR, MM/DD/RRRR, "
+                          "DD/MM/RR albo MM/DD/RR");
 }
 
 QString polishDate(const QDate &date)
@@ -134,9 +151,16 @@ QString polishWeekdayShort(const QDate &date)
 
 bool isPolishWeekdayName(const QString &cell)
 {
+    // Most cells are pharmacies: longer than any name of a day ("poniedziałek."
+    // has 13 characters) or starting with another letter.
+    constexpr qsizetype kLongestName = 13;
+    const QStringView text = QStringView(cell).trimmed();
+    if (text.isEmpty() || text.size() > kLongestName
+        || !QStringLiteral("pwsścnPWSŚCN").contains(text.front()))
+        return false;
     static const QRegularExpression names(
         QStringLiteral("^(poniedzia[lł]ek|wtorek|[sś]roda|czwartek|pi[aą]tek|sobota|niedziela"
                        "|pon|pn|wt|wto|[sś]r|[sś]ro|czw|cz|pt|pi[aą]|sob|so|nd|nie|niedz|ndz)\\.?$"),
         QRegularExpression::CaseInsensitiveOption);
-    return names.match(cell.trimmed()).hasMatch();
+    return names.match(text).hasMatch();
 }

@@ -65,7 +65,7 @@ QString telephoneCell(const DutyRecord &record, const ScheduleLayout &layout, in
     }
     while (!numbers.isEmpty() && numbers.constLast().isEmpty())
         numbers.removeLast();
-    return numbers.join(QLatin1Char('\n'));
+    return telephonesForSpreadsheet(numbers.join(QLatin1Char('\n')));
 }
 
 struct TelephoneColumn

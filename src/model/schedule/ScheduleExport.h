@@ -38,9 +38,10 @@ QByteArray scheduleCsv(const DutyList &list, const ScheduleLayout &layout);
 // the places (the first line for place 1 ...), a place without a number or
 // naming no entry of `pharmacyNames` (lista.apt's names, looked up as
 // PharmacyTelephones::telephoneOfPlace does) an empty line, empty lines at
-// the end left out; a cell of one number for a duty of one pharmacy. The
-// import reads the column back (ScheduleImport.h) and takes the duties'
-// cells exactly as without it.
+// the end left out; a cell of one number for a duty of one pharmacy, written
+// after an apostrophe so that spreadsheets keep it as text
+// (telephonesForSpreadsheet, ScheduleCell.h). The import reads the column
+// back (ScheduleImport.h) and takes the duties' cells exactly as without it.
 QByteArray scheduleCsv(const DutyList &list, const ScheduleLayout &layout,
                        const std::vector<QByteArray> &pharmacyNames, const PharmacyTelephones &telephones);
 

@@ -1,11 +1,12 @@
 #include "model/schedule/ScheduleImport.h"
 
 #include "model/files/Cp1250.h"
-#include "model/pharmacies/NameLayout.h"
-#include "model/pharmacies/PharmacyTelephones.h"
 #include "model/schedule/CsvReader.h"
 #include "model/schedule/ScheduleCell.h"
+#include "model/schedule/ScheduleColumns.h"
 #include "model/schedule/ScheduleDate.h"
+#include "model/schedule/ScheduleHeading.h"
+#include "model/schedule/SchedulePlaceCells.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@
 namespace {
 
 const QString kOwnDutyTitle = QStringLiteral("dyżur własny");
-const QString kTelephoneTitle = QStringLiteral("telefon");
 
 QString quoted(const QString &text)
 {
@@ -30,204 +30,32 @@ QString rowError(int line, const QString &reason)
     return QStringLiteral("wiersz %1: %2").arg(line).arg(reason);
 }
 
-bool isBlankCell(const QString &cell)
+// A place's cell that leaves the place empty: spaces alone. A cell holding a
+// line end holds the place's two board lines as written, spaces included
+// (a line of spaces centres or parts the board's text), so it is never
+// blank.
+bool isBlankPlace(const QString &cell)
 {
-    return std::all_of(cell.cbegin(), cell.cend(), [](QChar ch) { return ch.isSpace(); });
+    return !holdsLineEnd(cell) && isBlankCell(cell);
 }
 
-bool hasDigit(const QString &cell)
-{
-    return std::any_of(cell.cbegin(), cell.cend(), [](QChar ch) { return ch.isDigit(); });
-}
-
-// What each column after the date holds.
-class Columns
-{
-public:
-    enum Kind { Place, Line, OwnDuty, Telephone, Ignored };
-
-    // The titles of a header row: "dyżur własny", "linia N" (board line N,
-    // as the export writes it with one line per pharmacy), a weekday column
-    // ("dzień", "dzień tygodnia"). Any other title is a place.
-    void readTitles(const QStringList &header)
-    {
-        static const QRegularExpression lineTitle(QStringLiteral("^linia ([0-9]{1,2})$"));
-        static const QRegularExpression weekdayTitle(QStringLiteral("^dzie[nń]( tygodnia)?$"));
-        for (int c = 1; c < header.size(); ++c) {
-            const QString title = header.at(c).simplified().toLower();
-            if (!title.isEmpty())
-                setTitled(c);
-            if (title == kOwnDutyTitle || title == QLatin1String("dyzur wlasny")) {
-                set(c, OwnDuty);
-            } else if (title == kTelephoneTitle) {
-                set(c, Telephone);
-            } else if (const auto line = lineTitle.match(title); line.hasMatch()) {
-                const int slot = line.captured(1).toInt();
-                if (slot >= 1 && slot <= DutyLineCount)
-                    set(c, Line, slot);
-            } else if (weekdayTitle.match(title).hasMatch() || isPolishWeekdayName(title)) {
-                set(c, Ignored);
-            }
-        }
-    }
-
-    // Columns of the first duty whose cells name a weekday hold the weekday,
-    // unless the header gave them a title of their own: a place titled
-    // "apteka 2" whose line is "PT" stays a place.
-    void readFirstDuty(const QStringList &cells)
-    {
-        for (int c = 1; c < cells.size(); ++c)
-            if (kind(c) == Place && !isTitled(c) && isPolishWeekdayName(cells.at(c)))
-                set(c, Ignored);
-    }
-
-    Kind kind(int c) const { return size_t(c) < m_kinds.size() ? m_kinds[size_t(c)] : Place; }
-    int slot(int c) const { return m_slots[size_t(c)]; }
-
-private:
-    void grow(int c)
-    {
-        if (m_kinds.size() <= size_t(c)) {
-            m_kinds.resize(size_t(c) + 1, Place);
-            m_slots.resize(size_t(c) + 1, 0);
-            m_titled.resize(size_t(c) + 1, false);
-        }
-    }
-    void set(int c, Kind kind, int slot = 0)
-    {
-        grow(c);
-        m_kinds[size_t(c)] = kind;
-        m_slots[size_t(c)] = slot;
-    }
-    void setTitled(int c)
-    {
-        grow(c);
-        m_titled[size_t(c)] = true;
-    }
-    bool isTitled(int c) const { return size_t(c) < m_titled.size() && m_titled[size_t(c)]; }
-
-    std::vector<Kind> m_kinds;
-    std::vector<int> m_slots;
-    std::vector<bool> m_titled; // the header row gave the column a title
-};
-
-// The characters of the cells that Windows-1250 has no byte for, each once.
+// The characters of the cells that Windows-1250 has no byte for, each once
+// (a character beyond the first 65,536, an emoji, is a pair of halves).
 QString unencodable(const QStringList &cells)
 {
-    QString found;
-    for (const QString &cell : cells)
-        for (const QChar ch : cell)
-            if (!Cp1250::canEncode(ch) && !found.contains(ch))
-                found.append(ch);
-    return found;
-}
-
-// Stores `text` as line `slot`; a text longer than a line marks the place cut.
-void putLine(ScheduleRow &row, int place, int slot, const QByteArray &text)
-{
-    if (text.size() > DutyLineCapacity && !row.cut.contains(place))
-        row.cut.append(place);
-    row.record.setLine(slot, text);
-}
-
-// A cell holding a line end: the board lines as written, the first before
-// the line end and the second after it (further line ends as spaces).
-void putWrittenLines(ScheduleRow &row, int place, const QString &cell, const ScheduleLayout &layout)
-{
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QRegularExpressionMatch end = lineEnd.match(cell);
-    QString second = cell.mid(end.capturedEnd());
-    second.replace(lineEnd, QStringLiteral(" "));
-    putLine(row, place, layout.slotOf(place, 0), Cp1250::fromUnicode(cell.left(end.capturedStart())));
-    if (layout.linesPerPlace() == 2)
-        putLine(row, place, layout.slotOf(place, 1), Cp1250::fromUnicode(second));
-    else if (!isBlankCell(second) && !row.cut.contains(place))
-        row.cut.append(place);
-}
-
-// A typed name no entry of the list matches, upper-cased, on a place of two
-// lines: a name longer than a line is parted at its last comma within the
-// first line's length (between a name and its address), or else at its last
-// space there, so that no word is cut in two.
-void putTypedName(ScheduleRow &row, int place, QByteArray name, const ScheduleLayout &layout)
-{
-    qsizetype at = -1;
-    if (layout.linesPerPlace() == 2 && name.size() > kNameLineLength) {
-        // A comma parts a name from its address; else the last space.
-        const QByteArrayView firstLine = QByteArrayView(name).first(kNameLineLength + 1);
-        at = firstLine.lastIndexOf(',');
-        if (at <= 0)
-            at = firstLine.lastIndexOf(' ');
-        if (at <= 0)
-            at = -1;
-    }
-    if (at < 0) {
-        const qsizetype kept = layout.linesPerPlace() == 1 ? kNameLineLength : kNameLength;
-        if (name.size() > kept) {
-            row.cut.append(place);
-            name.truncate(kept);
+    QStringList found;
+    for (const QString &cell : cells) {
+        for (qsizetype i = 0; i < cell.size(); ++i) {
+            if (Cp1250::canEncode(cell.at(i)))
+                continue;
+            const qsizetype length = cell.at(i).isHighSurrogate() && i + 1 < cell.size() ? 2 : 1;
+            const QString character = cell.mid(i, length);
+            if (!found.contains(character))
+                found.append(character);
+            i += length - 1;
         }
-        layout.dropName(row.record, place, name);
-        return;
     }
-    QByteArray first = name.left(at);
-    while (first.endsWith(' ') || first.endsWith(','))
-        first.chop(1);
-    QByteArray second = name.mid(at + 1);
-    while (second.startsWith(' ') || second.startsWith(','))
-        second.remove(0, 1);
-    if (layout.boardKind != 0 && first.size() < kNameLineLength)
-        first.append(' '); // the scrolling board runs the lines together
-    putLine(row, place, layout.slotOf(place, 0), first);
-    putLine(row, place, layout.slotOf(place, 1), second);
-}
-
-void putOnPlace(ScheduleRow &row, int place, const QString &cell, const ScheduleLayout &layout,
-                const PharmacyIndex &pharmacies)
-{
-    if (cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
-        putWrittenLines(row, place, cell, layout);
-        return;
-    }
-    QByteArray name = Cp1250::fromUnicode(cell);
-    const PharmacyIndex::Match match = pharmacies.find(name);
-    if (match.found == PharmacyIndex::WholeName || match.found == PharmacyIndex::FirstLine) {
-        layout.dropName(row.record, place, match.name);
-        return;
-    }
-    // Spaces at the end of a cell are nothing anyone sees in a table.
-    while (name.endsWith(' '))
-        name.chop(1);
-    (match.found == PharmacyIndex::Ambiguous ? row.ambiguous : row.notOnList).append(place);
-    putTypedName(row, place, Cp1250::toUpper(name), layout);
-}
-
-// The "telefon" cell: line p is the number of place p, which goes to the
-// list entry the place's lines name (the export finds it the same way).
-void readTelephones(ScheduleRow &row, const QString &cell, const ScheduleLayout &layout,
-                    const PharmacyIndex &pharmacies)
-{
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList numbers = cell.split(lineEnd);
-    const int mostPlaces = DutyLineCount / layout.linesPerPlace();
-    for (int p = 1; p <= numbers.size(); ++p) {
-        const QString number = numbers.at(p - 1).trimmed();
-        if (number.isEmpty())
-            continue;
-        if (!isValidTelephone(number)) {
-            row.badTelephones.append(p);
-            continue;
-        }
-        if (p > mostPlaces)
-            continue;
-        QByteArray place = row.record.line(layout.slotOf(p, 0));
-        if (layout.linesPerPlace() == 2)
-            place += ' ' + row.record.line(layout.slotOf(p, 1));
-        const PharmacyIndex::Match match = pharmacies.find(place);
-        if (!place.trimmed().isEmpty()
-            && (match.found == PharmacyIndex::WholeName || match.found == PharmacyIndex::FirstLine))
-            row.telephones.emplace_back(match.name, number);
-    }
+    return found.join(QString());
 }
 
 QString dateError(const ScheduleDate &date, const QString &text)
@@ -235,10 +63,13 @@ QString dateError(const ScheduleDate &date, const QString &text)
     switch (date.kind) {
     case ScheduleDate::NoSuchDate:
         return QStringLiteral("nie ma takiej daty %1").arg(text);
-    case ScheduleDate::Ambiguous:
-        return QStringLiteral("nie wiadomo, czy %1 to DD/MM/RRRR, czy MM/DD/RRRR "
+    case ScheduleDate::Ambiguous: {
+        static const QRegularExpression twoDigitYear(QStringLiteral("^[0-9]{1,2}/[0-9]{1,2}/[0-9]{2}(?![0-9])"));
+        const QString year = twoDigitYear.match(text).hasMatch() ? QStringLiteral("RR") : QStringLiteral("RRRR");
+        return QStringLiteral("nie wiadomo, czy %1 to DD/MM/%2, czy MM/DD/%2 "
                               "(żadna data w pliku tego nie rozstrzyga)")
-            .arg(text);
+            .arg(text, year);
+    }
     case ScheduleDate::NotADate:
     case ScheduleDate::Valid:
         break;
@@ -248,23 +79,37 @@ QString dateError(const ScheduleDate &date, const QString &text)
     return QStringLiteral("%1 nie jest datą (daty zapisuje się: %2)").arg(quoted(text), scheduleDateForms());
 }
 
-ScheduleRow readRow(const CsvRow &csv, const Columns &columns, SlashOrder slashes, const ScheduleLayout &layout,
-                    const PharmacyIndex &pharmacies)
+// A row that is no duty and never added, the header or a title: its cells as they stand.
+ScheduleRow shownRow(const TableRow &table)
+{
+    ScheduleRow row;
+    row.line = table.line;
+    row.dateText = table.cells.value(0).trimmed();
+    row.cells = table.cells.mid(1);
+    return row;
+}
+
+ScheduleRow readRow(const TableRow &csv, const ScheduleColumns &columns, SlashOrder slashes,
+                    const ScheduleLayout &layout, const PharmacyIndex &pharmacies)
 {
     ScheduleRow row;
     row.line = csv.line;
-
-    const ScheduleDate date = readScheduleDate(csv.cells.front(), slashes);
-    if (date.kind != ScheduleDate::Valid) {
-        row.dateText = csv.cells.front().trimmed();
+    // An error row shows the file's cells, its date as written.
+    const auto refused = [&row, &csv](const QString &reason) {
+        row.dateText = csv.cells.value(0).trimmed();
         row.cells = csv.cells.mid(1);
-        row.error = rowError(row.line, dateError(date, row.dateText));
+        row.error = rowError(row.line, reason);
         return row;
-    }
+    };
+
+    const ScheduleDate date = readScheduleDate(csv.cells.value(0), slashes, YearDigits::TwoOrFour);
+    if (date.kind != ScheduleDate::Valid)
+        return refused(dateError(date, csv.cells.value(0).trimmed()));
     row.record.Year = date.year;
     row.record.Month = date.month;
     row.record.Day = date.day;
-    row.noLeapDay = !date.date.isValid();
+    row.noLeapDay = date.isLeapDayOfACommonYear();
+    row.noSuchDay = !date.date.isValid() && !row.noLeapDay;
 
     QStringList places;
     QStringList written;
@@ -274,53 +119,52 @@ ScheduleRow readRow(const CsvRow &csv, const Columns &columns, SlashOrder slashe
     for (int c = 1; c < csv.cells.size(); ++c) {
         const QString cell = cellFromSpreadsheet(csv.cells.at(c));
         switch (columns.kind(c)) {
-        case Columns::Place:
+        case ScheduleColumns::Place:
             places.append(cell);
             break;
-        case Columns::Line:
+        case ScheduleColumns::Line:
             lines.emplace_back(columns.slot(c), cell);
             written.append(cell);
             break;
-        case Columns::OwnDuty:
+        case ScheduleColumns::OwnDuty:
             own = cell.trimmed();
             break;
-        case Columns::Telephone:
+        case ScheduleColumns::Telephone:
             telephones = cell;
             break;
-        case Columns::Ignored:
+        case ScheduleColumns::Ignored:
             break;
         }
     }
-    while (!places.isEmpty() && isBlankCell(places.constLast()))
+    while (!places.isEmpty() && isBlankPlace(places.constLast()))
         places.removeLast();
     const int mostPlaces = DutyLineCount / layout.linesPerPlace();
-    if (places.size() > mostPlaces) {
-        row.cells = csv.cells.mid(1);
-        row.error = rowError(row.line, QStringLiteral("za dużo aptek (%1), w dyżurze jest miejsce najwyżej na %2")
-                                           .arg(places.size())
-                                           .arg(mostPlaces));
-        return row;
-    }
+    if (places.size() > mostPlaces)
+        return refused(QStringLiteral("za dużo aptek (%1), w dyżurze jest miejsce najwyżej na %2")
+                           .arg(places.size())
+                           .arg(mostPlaces));
     if (own.compare(QLatin1String("tak"), Qt::CaseInsensitive) == 0) {
         row.record.OwnDuty = 1;
     } else if (!own.isEmpty() && own.compare(QLatin1String("nie"), Qt::CaseInsensitive) != 0) {
-        row.cells = csv.cells.mid(1);
-        row.error = rowError(row.line, QStringLiteral("w kolumnie %1 może być tylko %2 albo nic, a jest %3")
-                                           .arg(quoted(kOwnDutyTitle), quoted(QStringLiteral("tak")), quoted(own)));
-        return row;
+        return refused(QStringLiteral("w kolumnie %1 może być tylko %2 albo nic, a jest %3")
+                           .arg(quoted(kOwnDutyTitle), quoted(QStringLiteral("tak")), quoted(own)));
     }
+    // A weekday where the first pharmacy belongs is a weekday column that
+    // was not recognised: sent, it would stand on the board as a pharmacy.
+    if (!places.isEmpty() && !holdsLineEnd(places.front()) && isPolishWeekdayName(places.front()))
+        return refused(QStringLiteral("w miejscu apteki 1 jest dzień tygodnia %1; kolumnę dni tygodnia zatytułuj %2")
+                           .arg(quoted(places.front().trimmed()), quoted(QStringLiteral("dzień"))));
     const QString foreign = unencodable(places + written);
-    if (!foreign.isEmpty()) {
-        row.cells = csv.cells.mid(1);
-        row.error = rowError(row.line, QStringLiteral("tych znaków nie można zapisać w liście dyżurów: %1")
-                                           .arg(foreign));
-        return row;
-    }
+    if (!foreign.isEmpty())
+        return refused(QStringLiteral("tych znaków nie można zapisać w liście dyżurów: %1").arg(foreign));
 
     for (int p = 1; p <= places.size(); ++p) {
-        if (isBlankCell(places.at(p - 1)))
+        const QString &cell = places.at(p - 1);
+        if (isBlankPlace(cell))
             continue;
-        putOnPlace(row, p, places.at(p - 1), layout, pharmacies);
+        if (!holdsLineEnd(cell) && isPolishWeekdayName(cell))
+            row.weekdayPlaces.append(p);
+        putCellOnPlace(row, p, cell, layout, pharmacies);
         if (p > layout.places())
             row.beyondLayout.append(p);
     }
@@ -328,66 +172,55 @@ ScheduleRow readRow(const CsvRow &csv, const Columns &columns, SlashOrder slashe
         QString line = text;
         line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         const int place = (slot - 1) / layout.linesPerPlace() + 1;
-        putLine(row, place, slot, Cp1250::fromUnicode(line));
+        putBoardLine(row, place, slot, Cp1250::fromUnicode(line));
         if (place > layout.places() && !line.isEmpty() && !row.beyondLayout.contains(place))
             row.beyondLayout.append(place);
     }
-    readTelephones(row, telephones, layout, pharmacies);
+    readPlaceTelephones(row, telephones, layout, pharmacies);
     row.empty = !ScheduleRow::hasText(row.record);
     return row;
 }
 
-// The first row is the header when its first cell is no date and holds no
-// digit (a date of a form not read is a wrong duty, not a title).
-bool isHeader(const CsvRow &row, SlashOrder slashes)
-{
-    const QString &first = row.cells.front();
-    return readScheduleDate(first, slashes).kind == ScheduleDate::NotADate && !hasDigit(first);
-}
-
 } // namespace
 
-ScheduleImport readScheduleCsv(QByteArrayView bytes, const QString &fileName, const ScheduleLayout &layout,
-                               const PharmacyIndex &pharmacies)
+ScheduleImport readScheduleTable(const std::vector<TableRow> &rows, const QString &sourceName,
+                                 const ScheduleLayout &layout, const PharmacyIndex &pharmacies)
 {
-    const QString shownName = QDir::toNativeSeparators(fileName);
-    const CsvTable table = readCsv(bytes);
-    if (table.notText)
-        return {{}, QStringLiteral("To nie jest plik CSV: %1.").arg(shownName), {}};
-    if (table.rows.empty())
+    const QString shownName = QDir::toNativeSeparators(sourceName);
+    if (rows.empty())
         return {{}, QStringLiteral("Plik %1 jest pusty.").arg(shownName), {}};
 
     QStringList dates;
-    dates.reserve(qsizetype(table.rows.size()));
-    for (const CsvRow &csv : table.rows)
-        dates.append(csv.cells.front());
+    dates.reserve(qsizetype(rows.size()));
+    for (const TableRow &table : rows)
+        dates.append(table.cells.value(0));
     const SlashOrder slashes = slashOrderOf(dates);
 
+    const ScheduleHeading heading = findScheduleHeading(rows);
+    const ScheduleColumns columns(heading.header >= 0 ? rows[std::size_t(heading.header)].cells : QStringList(),
+                                  rows);
     ScheduleImport result;
-    result.rows.reserve(table.rows.size());
-    Columns columns;
-    size_t first = 0;
-    if (isHeader(table.rows.front(), slashes)) {
-        const CsvRow &header = table.rows.front();
-        columns.readTitles(header.cells);
-        ScheduleRow row;
-        row.line = header.line;
-        row.header = true;
-        row.dateText = header.cells.front().trimmed();
-        row.cells = header.cells.mid(1);
-        result.rows.push_back(std::move(row));
-        first = 1;
-    }
-    if (first < table.rows.size())
-        columns.readFirstDuty(table.rows[first].cells);
-
+    result.rows.reserve(rows.size());
     QHash<QString, int> dateLines;
     bool anyDuty = false;
-    for (size_t r = first; r < table.rows.size(); ++r) {
-        const CsvRow &csv = table.rows[r];
-        if (std::all_of(csv.cells.cbegin(), csv.cells.cend(), isBlankCell))
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const TableRow &table = rows[r];
+        if (int(r) == heading.header) {
+            ScheduleRow row = shownRow(table);
+            row.header = true;
+            row.weekdayPlaces = columns.weekdayPlaces();
+            result.rows.push_back(std::move(row));
+            continue;
+        }
+        if (heading.isTitle(r)) {
+            ScheduleRow row = shownRow(table);
+            row.title = true;
+            result.rows.push_back(std::move(row));
+            continue;
+        }
+        if (isBlankTableRow(table))
             continue; // spreadsheets write such rows below a table
-        ScheduleRow row = readRow(csv, columns, slashes, layout, pharmacies);
+        ScheduleRow row = readRow(table, columns, slashes, layout, pharmacies);
         if (row.ok()) {
             const QString key = DateKey(row.record);
             if (const auto earlier = dateLines.constFind(key); earlier != dateLines.cend())
@@ -398,25 +231,35 @@ ScheduleImport readScheduleCsv(QByteArrayView bytes, const QString &fileName, co
         result.rows.push_back(std::move(row));
         anyDuty = true;
     }
-    if (table.unclosedQuoteLine > 0) {
-        // That row's last cell holds the rest of the file: it is the last one.
-        const CsvRow &csv = table.rows.back();
-        if (result.rows.empty() || result.rows.back().line != csv.line)
-            result.rows.emplace_back();
-        ScheduleRow &open = result.rows.back();
-        open = ScheduleRow{};
-        open.line = csv.line;
-        open.dateText = csv.cells.front().trimmed();
-        open.error = rowError(open.line, QStringLiteral("cudzysłów otwarty w tym wierszu nie jest zamknięty; "
-                                                        "dalszej części pliku nie odczytano"));
-        anyDuty = true;
-    }
     if (!anyDuty)
         return {{}, QStringLiteral("W pliku %1 nie ma żadnego dyżuru.").arg(shownName), {}};
     for (const ScheduleRow &row : result.rows)
         if (row.ok())
             for (const auto &[name, number] : row.telephones)
                 result.telephones[name] = number;
+    return result;
+}
+
+ScheduleImport readScheduleCsv(QByteArrayView bytes, const QString &fileName, const ScheduleLayout &layout,
+                               const PharmacyIndex &pharmacies)
+{
+    const CsvTable table = readCsv(bytes);
+    if (table.notText)
+        return {{}, QStringLiteral("To nie jest plik CSV: %1.").arg(QDir::toNativeSeparators(fileName)), {}};
+    ScheduleImport result = readScheduleTable(table.rows, fileName, layout, pharmacies);
+    if (table.unclosedQuoteLine == 0 || table.rows.empty())
+        return result;
+    // That row's last cell holds the rest of the file: it is the last one.
+    const TableRow &csv = table.rows.back();
+    result.error.clear();
+    if (result.rows.empty() || result.rows.back().line != csv.line)
+        result.rows.emplace_back();
+    ScheduleRow &open = result.rows.back();
+    open = ScheduleRow{};
+    open.line = csv.line;
+    open.dateText = csv.cells.value(0).trimmed();
+    open.error = rowError(open.line, QStringLiteral("cudzysłów otwarty w tym wierszu nie jest zamknięty; "
+                                                    "dalszej części pliku nie odczytano"));
     return result;
 }
 

@@ -68,6 +68,10 @@ std::vector<ScheduleRowState> classifyScheduleRows(const std::vector<ScheduleRow
             states.push_back(ScheduleRowState::Header);
             continue;
         }
+        if (row.title) {
+            states.push_back(ScheduleRowState::Title);
+            continue;
+        }
         if (!row.ok()) {
             states.push_back(ScheduleRowState::Error);
             continue;
@@ -103,6 +107,8 @@ QString scheduleRowStateText(const ScheduleRow &row, ScheduleRowState state)
         return QStringLiteral("pusty dyżur: nie zostanie dodany (zaznacz, by dodać)");
     case ScheduleRowState::Header:
         return QStringLiteral("nagłówek");
+    case ScheduleRowState::Title:
+        return QStringLiteral("pominięty: tytuł tabeli");
     case ScheduleRowState::Error:
         break;
     }
@@ -167,6 +173,7 @@ ScheduleApplied applyScheduleRows(const std::vector<ScheduleRow> &rows, DutyList
             ++applied.empty;
             continue;
         case ScheduleRowState::Header:
+        case ScheduleRowState::Title:
             continue;
         case ScheduleRowState::Error:
             ++applied.errors;

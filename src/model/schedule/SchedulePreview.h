@@ -14,8 +14,8 @@
 // that date when replacing is chosen ("Zastąp istniejące dyżury") and is
 // skipped otherwise. Further rows of a date the schedule brought already go
 // in after it, as the list keeps several duties of one date; when the first
-// row of the date is skipped, so are they. The header and the empty duties
-// the user did not tick in are never added.
+// row of the date is skipped, so are they. The header, the title rows and
+// the empty duties the user did not tick in are never added.
 
 enum class ScheduleRowState {
     New,      // "nowy"
@@ -24,6 +24,7 @@ enum class ScheduleRowState {
     Empty,    // "pusty dyżur: nie zostanie dodany"
     Header,   // "nagłówek"
     Error,    // the row's own error text
+    Title,    // "pominięty: tytuł tabeli", a row above the header
 };
 
 std::vector<ScheduleRowState> classifyScheduleRows(const std::vector<ScheduleRow> &rows, const DutyList &list,

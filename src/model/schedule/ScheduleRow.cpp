@@ -19,6 +19,11 @@ QStringList ScheduleRow::warnings() const
         texts.append(QStringLiteral("ta data jest już w wierszu %1 pliku").arg(sameDateLine));
     if (noLeapDay)
         texts.append(QStringLiteral("w tym roku nie ma 29 lutego"));
+    if (noSuchDay)
+        texts.append(QStringLiteral("nie ma takiej daty w kalendarzu: wejdzie tak, jak ją zapisano"));
+    if (!weekdayPlaces.isEmpty())
+        texts.append(header ? QStringLiteral("kolumna apteki z samymi dniami tygodnia")
+                            : QStringLiteral("dzień tygodnia zamiast apteki"));
     if (!notOnList.isEmpty())
         texts.append(QStringLiteral("apteki nie ma na liście"));
     if (!ambiguous.isEmpty())

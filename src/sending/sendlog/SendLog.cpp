@@ -61,6 +61,20 @@ std::pair<QString, QString> moveLogAside(const QString &path)
     return {aside.asidePath, QString()};
 }
 
+// The first of the log's files that is not a plain file of its own (a link,
+// a pipe, a second name of another file): the log itself and the files SQLite
+// keeps beside it, which it opens and writes through a link without asking.
+// Empty when there is none.
+QString oddLogEntry(const QString &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QString entry = path + QLatin1String(suffix);
+        if (!isPlainFileOrNothing(entry))
+            return entry;
+    }
+    return {};
+}
+
 } // namespace
 
 using namespace SendLogTexts;
@@ -70,11 +84,13 @@ struct SendLog::Outcome
 {
     QSqlError error;        // invalid when all went well
     int newerVersion = 0;   // the file's schema when it is newer than ours
-    QString notSetAside;    // why a damaged file could not be renamed aside
+    // Why the file is not used though nothing failed in SQLite: a damaged
+    // file could not be renamed aside, or an odd entry stands in its place.
+    QString refused;
 
     static Outcome failed(const QSqlError &error) { return {error, 0, {}}; }
 
-    bool ok() const { return !error.isValid() && newerVersion == 0 && notSetAside.isEmpty(); }
+    bool ok() const { return !error.isValid() && newerVersion == 0 && refused.isEmpty(); }
 };
 
 QString SendLog::fileName()
@@ -137,7 +153,7 @@ FileResult SendLog::open(const QString &folder, const QDateTime &now)
     }
     if (!outcome.ok()) {
         closeConnection();
-        QString failure = outcome.notSetAside;
+        QString failure = outcome.refused;
         if (failure.isEmpty())
             failure = outcome.newerVersion != 0 ? fromNewerVersion(m_path, outcome.newerVersion)
                                                 : cannotOpen(m_path, logFailureReason(outcome.error));
@@ -193,7 +209,7 @@ void SendLog::readFailed(const QSqlError &error) const
 
 void SendLog::checkIntegrity()
 {
-    if (m_open && !m_damagePending && m_check->start(m_path))
+    if (m_open && !m_damagePending && oddLogEntry(m_path).isEmpty() && m_check->start(m_path))
         m_checkedGeneration = m_generation;
 }
 
@@ -211,7 +227,7 @@ void SendLog::setAsideFoundDamage()
         result = FileResult::failure(note);
     } else {
         closeConnection();
-        QString failure = outcome.notSetAside;
+        QString failure = outcome.refused;
         if (failure.isEmpty())
             failure = cannotOpen(m_path, logFailureReason(outcome.error));
         result = FileResult::failure(note.isEmpty() ? failure : note + u' ' + failure);
@@ -237,6 +253,8 @@ SendLog::Outcome SendLog::setAsideAndPrepare(const QDateTime &now, QString &note
 
 SendLog::Outcome SendLog::prepare(const QDateTime &now)
 {
+    if (const QString odd = oddLogEntry(m_path); !odd.isEmpty())
+        return {{}, 0, notAPlainFile(m_path, odd)};
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.open())
         return Outcome::failed(db.lastError());
@@ -314,10 +332,11 @@ FileResult SendLog::record(const SendRecord &job)
     if (isDamagedLogError(error)) {
         // The row goes to a new file in the damaged one's place.
         const Outcome outcome = setAsideAndPrepare(job.finishedAt, note);
-        if (!outcome.notSetAside.isEmpty()) {
+        if (!outcome.refused.isEmpty()) {
             closeConnection();
             emit changed();
-            return FileResult::failure(outcome.notSetAside);
+            return FileResult::failure(note.isEmpty() ? outcome.refused
+                                                      : note + u' ' + outcome.refused);
         }
         m_open = outcome.ok();
         error = m_open ? insert(database(), job) : outcome.error;

@@ -31,6 +31,12 @@ class SendLogCheck;
 // open for reading: its rows are listed, nothing is recorded, and open()
 // says so once.
 //
+// SQLite follows a symbolic link at the log's name or at the names of the
+// files it keeps beside it (-wal, -shm, -journal) and writes where it
+// points; in a folder the pharmacy's staff share, that could be anyone's
+// file. A link there, or anything but a plain file of its own, keeps the log
+// closed, and open() says which entry it is.
+//
 // Each log has a connection of its own (QSqlDatabase by a name no other log
 // in the process uses). Models reading it (SendLogModel) must not outlive it.
 class SendLog : public QObject

@@ -1,6 +1,7 @@
 #include "sending/sendlog/SendLogRecorder.h"
 
 #include "model/settings/Settings.h"
+#include "sending/sendlog/SendLogTexts.h"
 #include "sending/sendlog/SendStatus.h"
 
 #include <algorithm>
@@ -83,8 +84,16 @@ FileResult SendLogRecorder::record(const EndedJob &job)
 QString SendLogRecorder::statusText(const Settings &settings, const DailySendNews &daily,
                                     const QDateTime &now) const
 {
-    // A log that can only be read misses this run's jobs.
-    const bool open = m_log.isWritable();
-    const std::optional<LastSend> last = lastSendOf(open ? m_log.newest(kRunJobsKept) : m_runJobs);
-    return sendStatusText(last, open, settings, daily, now);
+    // A log that can only be read misses this run's jobs, which are newer
+    // than any of its rows.
+    QList<SendRecord> newest = m_log.isWritable() ? m_log.newest(kRunJobsKept) : m_runJobs;
+    const bool readOnly = m_log.isOpen() && !m_log.isWritable();
+    if (readOnly)
+        newest += m_log.newest(kRunJobsKept);
+    const QString text = sendStatusText(lastSendOf(newest.mid(0, kRunJobsKept)), m_log.isOpen(),
+                                        settings, daily, now);
+    if (!readOnly)
+        return text;
+    return text + (text.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "))
+           + SendLogTexts::readOnlyStatus();
 }

@@ -55,7 +55,10 @@ public:
 
     // The status bar's text at `now` (SendStatus.h): the last send from the
     // log, or from this run's jobs when the log is not open, and what the
-    // daily check knows of today's send (`daily`).
+    // daily check knows of today's send (`daily`). With a log that can only
+    // be read, the last send of this run or else the log's newest, and a
+    // sentence saying that the log is read-only and new sends are not
+    // recorded.
     QString statusText(const Settings &settings, const DailySendNews &daily,
                        const QDateTime &now) const;
 

@@ -65,4 +65,19 @@ QString fromNewerVersion(const QString &path, int version)
         + goingOnWithout();
 }
 
+QString readOnlyStatus()
+{
+    return QStringLiteral("Dziennik wysyłek jest tylko do odczytu: nowe wysyłki nie są w nim "
+                          "zapisywane.");
+}
+
+QString notAPlainFile(const QString &path, const QString &oddPath)
+{
+    return QStringLiteral("Dziennik wysyłek %1 nie został otwarty: %2 nie jest zwykłym plikiem "
+                          "(to dowiązanie albo inny szczególny wpis), a program nie pisze przez "
+                          "dowiązania w folderze, do którego piszą też inni. Usuń ten wpis. ")
+               .arg(shown(path), shown(oddPath))
+        + goingOnWithout();
+}
+
 } // namespace SendLogTexts

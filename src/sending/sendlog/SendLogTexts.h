@@ -16,5 +16,10 @@ QString cannotWrite(const QString &path, const QString &reason);
 QString setAsideNote(const QString &path, const QString &copy);
 QString cannotSetAside(const QString &path, const QString &reason);
 QString fromNewerVersion(const QString &path, int version);
+// For the status bar, after the last send: the log can only be read.
+QString readOnlyStatus();
+// A link, or anything but a plain file, where the log or one of the files
+// SQLite keeps beside it (`oddPath`) should be: the log is not opened.
+QString notAPlainFile(const QString &path, const QString &oddPath);
 
 } // namespace SendLogTexts

@@ -73,16 +73,20 @@ QString sendStatusText(const std::optional<LastSend> &last, bool logOpen,
             return QStringLiteral("Tablica pokazuje dyżur wysłany przy uruchomieniu programu %1")
                 .arg(daily.countedOn->toString(QStringLiteral("dd.MM.yyyy")));
         const QString duty = dutyOnNowName(dutyDate, today);
+        // A check that finds a duty forgets that there was none, so "none"
+        // is the newest news: a retry found the duty deleted.
+        if (daily.noDutyOn == dutyDate)
+            return QStringLiteral("%1 nie ma dyżuru na liście — tablica pokazuje poprzedni.")
+                .arg(forDutyDate(dutyDate, today));
         if (daily.failedOn == dutyDate) {
             QString text = QStringLiteral("%1 nie dotarł do tablicy: %2.").arg(duty, daily.failure);
-            if (daily.retryAt && dutyDateAt(*daily.retryAt, settings.DutyChange) == dutyDate)
+            // Only a retry still to come.
+            if (daily.retryAt && dutyDateAt(*daily.retryAt, settings.DutyChange) == dutyDate
+                && *daily.retryAt > now)
                 text += QStringLiteral(" Kolejna próba o %1.")
                             .arg(daily.retryAt->toString(QStringLiteral("HH:mm")));
             return text;
         }
-        if (daily.noDutyOn == dutyDate)
-            return QStringLiteral("%1 nie ma dyżuru na liście — tablica pokazuje poprzedni.")
-                .arg(forDutyDate(dutyDate, today));
         if (settings.SendAtHour == 1)
             // The time the daily check compares, clamped as it clamps it,
             // or the change time when that is later.

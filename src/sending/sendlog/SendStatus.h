@@ -35,15 +35,16 @@ std::optional<LastSend> lastSendOf(const QList<SendRecord> &newestFirst);
 // The status text:
 // - while the daily send (SendAtHour 1 or 0) of the duty on now (the duty of
 //   the duty date, dutyDateAt with the settings' change time) has not
-//   counted: that the last try did not reach the board and when the next is,
-//   "Dzisiejszy dyżur nie dotarł do tablicy: nie ma portu /dev/ttyUSB0.
-//   Kolejna próba o 07:05."; that there is no duty for the duty date, "Na
-//   dziś nie ma dyżuru na liście — tablica pokazuje poprzedni."; or that it
-//   is still to come, "Dzisiejszy dyżur nie został jeszcze wysłany (wysyłka o
-//   07:00)" (the later of the set time and the change time), or "(wysyłka
-//   przy uruchomieniu programu)" when it is made at start-up. A duty date
-//   that is not today's date is named by its date: "Dyżur z 14.02.2024 nie
-//   dotarł do tablicy: …", "Na 14.02.2024 nie ma dyżuru na liście — …";
+//   counted: that the last check found no duty for the duty date, "Na dziś
+//   nie ma dyżuru na liście — tablica pokazuje poprzedni."; that the last try
+//   did not reach the board and, while the next is still to come, when it
+//   is, "Dzisiejszy dyżur nie dotarł do tablicy: nie ma portu /dev/ttyUSB0.
+//   Kolejna próba o 07:05."; or that it is still to come, "Dzisiejszy dyżur
+//   nie został jeszcze wysłany (wysyłka o 07:00)" (the later of the set time
+//   and the change time), or "(wysyłka przy uruchomieniu programu)" when it
+//   is made at start-up. A duty date that is not today's date is named by
+//   its date: "Dyżur z 14.02.2024 nie dotarł do tablicy: …", "Na 14.02.2024
+//   nie ma dyżuru na liście — …";
 // - sent at start-up (SendAtHour 0, the duty changing at midnight) on an
 //   earlier day of this run, with no other send since: "Tablica pokazuje
 //   dyżur wysłany przy uruchomieniu programu 16.12.2026";

@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -19,6 +21,43 @@ const QColor kNotADateColour(255, 224, 224);
 bool isStepKey(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+enum class DateFieldPart { Day, Month, Year };
+
+// The part of the date under `cursor` in `text`, which the field reads as
+// `read`: the cursor in a group of digits or just after it, the groups in
+// the order the text's form writes them ("2027-01-04" and "2027.01.04" year
+// first, "4.1.2027" day first, "01/13/2027" month first when the first number
+// is not the day).
+DateFieldPart datePartAt(const QString &text, int cursor, const ScheduleDate &read)
+{
+    QList<std::pair<int, int>> groups; // start, value
+    for (int i = 0; i < text.size();) {
+        if (!text.at(i).isDigit()) {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        while (i < text.size() && text.at(i).isDigit())
+            ++i;
+        groups.append({start, text.mid(start, i - start).toInt()});
+        if (groups.size() == 3)
+            break; // a time after the date is no part of it
+    }
+    if (groups.size() < 3)
+        return DateFieldPart::Day;
+    int group = 0;
+    while (group + 1 < groups.size() && groups[group + 1].first <= cursor)
+        ++group;
+    // A year of four digits first.
+    const bool yearFirst = groups[1].first - groups[0].first > 4;
+    if (yearFirst)
+        return std::array{DateFieldPart::Year, DateFieldPart::Month, DateFieldPart::Day}[group];
+    const bool monthFirst = text.contains(u'/') && groups[0].second != read.day;
+    if (monthFirst)
+        return std::array{DateFieldPart::Month, DateFieldPart::Day, DateFieldPart::Year}[group];
+    return std::array{DateFieldPart::Day, DateFieldPart::Month, DateFieldPart::Year}[group];
 }
 
 } // namespace
@@ -118,9 +157,10 @@ void DateField::keyPressEvent(QKeyEvent *event)
     lineEdit()->event(event);
 }
 
-// The part of the date under the cursor goes up or down, counted by the dots
-// before the cursor: day, month, year. Page Up and Page Down step by ten, as
-// in any date field; the date stays between minimumDate() and maximumDate().
+// The part of the date under the cursor goes up or down, whatever form the
+// date was typed in; the field then shows it as DD.MM.RRRR with the cursor in
+// that part. Page Up and Page Down step by ten, as in any date field; the
+// date stays between minimumDate() and maximumDate().
 void DateField::stepAtCursor(QKeyEvent *event)
 {
     event->accept();
@@ -129,17 +169,21 @@ void DateField::stepAtCursor(QKeyEvent *event)
         QApplication::beep();
         return;
     }
-    const int dots = int(text.left(lineEdit()->cursorPosition()).count(QLatin1Char('.')));
+    const DateFieldPart part = datePartAt(text, lineEdit()->cursorPosition(), readScheduleDate(text));
     const int key = event->key();
     const int steps = (key == Qt::Key_Up || key == Qt::Key_PageUp ? 1 : -1)
                       * (key == Qt::Key_PageUp || key == Qt::Key_PageDown ? 10 : 1);
     const QDate date = dateOf(text);
-    const QDate stepped = dots == 0 ? date.addDays(steps)
-                          : dots == 1 ? date.addMonths(steps)
-                                      : date.addYears(steps);
-    setDate(std::clamp(stepped, minimumDate(), maximumDate()));
+    const QDate stepped = part == DateFieldPart::Day     ? date.addDays(steps)
+                          : part == DateFieldPart::Month ? date.addMonths(steps)
+                                                         : date.addYears(steps);
+    const QDate target = std::clamp(stepped, minimumDate(), maximumDate());
+    setDate(target);
+    // Written DD.MM.RRRR also when the date stayed (at a limit), whatever
+    // form it was typed in.
+    lineEdit()->setText(polishDate(target));
     // The cursor stays in the part it was in.
-    lineEdit()->setCursorPosition(dots == 0 ? 0 : dots == 1 ? 3 : 6);
+    lineEdit()->setCursorPosition(part == DateFieldPart::Day ? 0 : part == DateFieldPart::Month ? 3 : 6);
 }
 
 void DateField::focusInEvent(QFocusEvent *event)

@@ -6,7 +6,8 @@
 #include <initializer_list>
 
 // A date field of the dialogs ("Ułóż harmonogram", the printed schedule's
-// days), shown as "DD.MM.RRRR", that reads what is typed as a whole text,
+// days, the notice's day, the send log window's range), shown as
+// "DD.MM.RRRR", that reads what is typed as a whole text,
 // the way a schedule's date cells are read (readScheduleDate in
 // model/schedule/ScheduleDate.h): "04.01.2027", "4.1.2027", also "2027-01-04". The dot
 // is a character like any other: it never jumps to another part of the date.
@@ -15,8 +16,9 @@
 // pasting edit the text as in a plain text field. Coming in with Tab, a
 // shortcut or a click selects the whole text, so typing replaces it (a second
 // click places the cursor). The arrows up and down (and Page Up/Down) step
-// the part of the date under the cursor, as in any date field, and the
-// calendar popup picks a day.
+// the part of the date under the cursor, as in any date field, in whatever
+// form the date was typed ("2027-01-04" and "2027.01.04" are year first),
+// and the field then writes it DD.MM.RRRR; the calendar popup picks a day.
 //
 // While the text is a date between minimumDate() and maximumDate(), date()
 // follows it at once. While it is not, date() keeps the last date the field

@@ -1,10 +1,17 @@
 #include "ui/controls/MaskEdit.h"
 
+#include "model/calendar/DateEntry.h"
 #include "ui/controls/ErrorBox.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QValidator>
 
 namespace {
@@ -112,7 +119,7 @@ MaskEdit::MaskEdit(QWidget *parent)
     setValidator(new AsciiOnly(this));
     // Text the program sets becomes what Escape goes back to.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!isModified())
+        if (!isModified() && !m_replacing)
             m_textBeforeEdit = maskedText();
     });
     installPressGuard();
@@ -152,11 +159,70 @@ void MaskEdit::focusOutEvent(QFocusEvent *event)
 
 void MaskEdit::refuseExit()
 {
-    QApplication::beep();
     m_refocusing = true;
     setFocus(Qt::OtherFocusReason);
     m_refocusing = false;
+    refuseEntry();
+}
+
+void MaskEdit::refuseEntry()
+{
+    QApplication::beep();
     showErrorBox(window(), refusalMessage());
+}
+
+void MaskEdit::confirmEntry()
+{
+    if (refusesExit()) {
+        refuseEntry();
+        return;
+    }
+    emit confirmed();
+    // What the handlers made of the entry is where Escape goes back to now.
+    m_textBeforeEdit = maskedText();
+    setModified(false);
+}
+
+bool MaskEdit::typeDateDot()
+{
+    if (m_editMask != QLatin1String(kDateMask) || hasSelectedText())
+        return false;
+    const std::optional<DateTyping> typed = TypeDateDot(maskedText(), cursorPosition());
+    if (!typed)
+        return false;
+    replaceTyped(typed->text, typed->cursor);
+    return true;
+}
+
+void MaskEdit::pasteText()
+{
+    if (isReadOnly())
+        return;
+    const QString pasted = QApplication::clipboard()->text();
+    if (m_editMask == QLatin1String(kDateMask)) {
+        if (const std::optional<QString> date = PastedDateText(pasted)) {
+            replaceTyped(*date, int(date->size()));
+            return;
+        }
+    }
+    paste();
+}
+
+void MaskEdit::replaceTyped(const QString &text, int cursor)
+{
+    m_replacing = true;
+    // setText() would slide the characters after a blank into it; the digits
+    // go in one by one at their places instead, as typing puts them.
+    setText(QString());
+    for (int i = 0; i < text.size() && i < m_required.size(); ++i) {
+        if (!text.at(i).isDigit())
+            continue; // a blank, or a fixed character the mask keeps
+        setCursorPosition(i);
+        insert(QString(text.at(i)));
+    }
+    setModified(true);
+    setCursorPosition(cursor);
+    m_replacing = false;
 }
 
 bool MaskEdit::blankMisplaced() const
@@ -172,10 +238,43 @@ void MaskEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        confirmEntry();
+        event->accept();
+        return;
+    }
+    if ((event->text() == QStringLiteral(".") || event->text() == QStringLiteral(","))
+        && typeDateDot()) {
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteText();
+        event->accept();
+        return;
+    }
     if (event->text() == QStringLiteral(" ") && blankMisplaced()) {
         QApplication::beep();
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// The menu's "Paste" (named pasteAction here; Qt names it by the key it
+// shows) pastes as the keyboard's does.
+void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QPointer<QMenu> menu = createStandardContextMenu();
+    const QString pasteKey =
+        u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction *item : menu->actions()) {
+        if (!item->text().endsWith(pasteKey))
+            continue;
+        item->setObjectName(QStringLiteral("pasteAction"));
+        disconnect(item, &QAction::triggered, this, nullptr);
+        connect(item, &QAction::triggered, this, &MaskEdit::pasteText);
+    }
+    menu->exec(event->globalPos());
+    delete menu;
 }

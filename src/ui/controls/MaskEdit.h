@@ -14,6 +14,10 @@
 //
 // Typing overwrites the digit positions and steps over the fixed characters;
 // only the digits 0 to 9 go in (an optional position also takes a blank).
+// A date mask (kDateMask) also takes a date typed or pasted day first, as
+// Polish users write it: "4.1.2027" or "04.01.2027" lands as 2027-01-04 (a
+// comma, as the keypad's decimal key gives, does as a dot; TypeDateDot and
+// PastedDateText in model/calendar/DateEntry.h).
 //
 // READ THE TEXT WITH maskedText(): it is the whole text with the fixed
 // characters and a blank for every empty position ("2024- 5-  "), whereas
@@ -29,6 +33,11 @@
 // exited(). Losing the focus to another window, a menu or a popup is not
 // leaving, and neither are the main menu's shortcuts, which leave the focus
 // where it is.
+//
+// Enter confirms the entry as leaving would, the focus staying in the field:
+// an incomplete entry the user changed is refused the same way (a beep and
+// the error box), any other sends confirmed(), after which the text counts as
+// the one Escape goes back to.
 class MaskEdit : public QLineEdit
 {
     Q_OBJECT
@@ -59,14 +68,27 @@ public:
 signals:
     // The focus left the field and the field accepted its entry.
     void exited();
+    // Enter was pressed and the field accepted its entry.
+    void confirmed();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void refuseExit();
+    void refuseEntry();
+    void confirmEntry();
+    // A date mask: the dot typed at the cursor (TypeDateDot); false when it
+    // does nothing there.
+    bool typeDateDot();
+    // Pastes the clipboard, a whole date taken as one on a date mask.
+    void pasteText();
+    // Puts `text` in as the user's own edit: the field counts as changed and
+    // Escape still goes back to the text from before editing.
+    void replaceTyped(const QString &text, int cursor);
     // True when a blank typed now would not land in the position at the
     // cursor (QLineEdit would carry it on to the next optional position).
     bool blankMisplaced() const;
@@ -81,4 +103,6 @@ private:
     bool m_inside = false;
     // The field is taking the focus back after refusing to be left.
     bool m_refocusing = false;
+    // replaceTyped() is at work: the text it sets is the user's.
+    bool m_replacing = false;
 };

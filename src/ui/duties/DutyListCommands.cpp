@@ -71,6 +71,7 @@ DutyListCommands::DutyListCommands(const WindowContext &context, const Controls 
             [this] { deleteSelectedDuty(); });
     connect(controls.deleteDutyAction, &QAction::triggered, this, [this] { deleteSelectedDuty(); });
     connect(controls.startDateEdit, &MaskEdit::exited, this, [this] { normaliseStartDate(); });
+    connect(controls.startDateEdit, &MaskEdit::confirmed, this, [this] { normaliseStartDate(); });
     for (QPushButton *arrow : controls.dateArrows)
         connect(arrow, &QAbstractButton::clicked, this, [this, arrow] { stepStartDate(arrow); });
     connect(controls.highlightDateAction, &QAction::triggered, this, [this] { selectMonthAndDay(); });
@@ -104,13 +105,18 @@ bool DutyListCommands::saveList()
     return result.ok();
 }
 
-// Stores the slots under the date in the date field. Started by a menu key,
-// the command reads the date as typed, so a blank where a digit must stand is
-// reported rather than guessed. Neither the slots nor the date field change,
-// and the new entry is selected without being shown again.
+// Stores the slots under the date in the date field. Started by a menu key
+// while the user types, the command reads a complete date as leaving the
+// field would, and an incomplete one as typed, so a blank where a digit must
+// stand is reported rather than guessed. A date more than five years away is
+// asked about first. The slots do not change, and the new entry is selected
+// without being shown again.
 void DutyListCommands::addDutyToList()
 {
-    const QString text = m_controls.startDateEdit->maskedText();
+    MaskEdit *field = m_controls.startDateEdit;
+    if (field->isModified() && field->isComplete())
+        normaliseStartDate();
+    const QString text = field->maskedText();
     if (text.isEmpty())
         return;
     DateFields date;
@@ -119,6 +125,12 @@ void DutyListCommands::addDutyToList()
         emit failed(error);
         return;
     }
+    if (IsFarFromToday(date, context().clock.now().date())
+        && !Confirm(*context().dialogs.confirm, QStringLiteral("Potwierdź datę dyżuru"),
+                    QStringLiteral("Ta data jest o ponad pięć lat od dzisiejszej. Czy na pewno "
+                                   "chcesz dodać dyżur z dnia:"),
+                    FormatDateText(date)))
+        return;
 
     DutyRecord record;
     record.Year = date.Year;
@@ -182,15 +194,18 @@ void DutyListCommands::showDateResult(const DateResult &result)
         m_controls.startDateEdit->setText(result.text);
 }
 
-// Runs when the date field is left with an accepted entry.
+// Runs when the date field is left, or Enter pressed in it, with an accepted
+// entry. Only a date the user changed is normalised: a duty from the list
+// dated a day that does not exist (written before the field fitted days to
+// their month) keeps its date, so that it can be replaced.
 void DutyListCommands::normaliseStartDate()
 {
-    showDateResult(NormaliseDateText(m_controls.startDateEdit->maskedText()));
+    if (m_controls.startDateEdit->isModified())
+        showDateResult(NormaliseDateText(m_controls.startDateEdit->maskedText()));
 }
 
-// One press of an arrow button, which tells the step.
-// The result is not normalised (January 31 stepped up a month stays February
-// 31 until the field is next left).
+// One press of an arrow button, which tells the step; the day is fitted to
+// the month it lands in (StepDateText).
 void DutyListCommands::stepStartDate(const QObject *arrow)
 {
     const std::optional<DateStep> step = StepOf(m_controls.dateArrows, arrow);

@@ -129,10 +129,15 @@ void PharmacyCommands::editPharmacy(qint32 index)
     m_controls.pharmacyList->setItemIndex(index);
 
     // The number goes with the new name, its line keeping its place in the
-    // file; another entry of the old name keeps the old one.
+    // file; another entry of the old name keeps the old one. The field
+    // decides the new name's number; left empty, it removes the number it
+    // showed, while a name that had a number of its own keeps it, as "Dodaj"
+    // with an empty field leaves it.
+    const QString typed = dialog->telephone();
+    const QString ownNumber = name == oldName ? QString() : telephones.telephone(name);
     if (!isListed(oldName))
         telephones.rename(oldName, name);
-    telephones.setTelephone(name, dialog->telephone());
+    telephones.setTelephone(name, typed.isEmpty() ? ownNumber : typed);
     saveTelephones();
 }
 

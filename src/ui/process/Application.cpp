@@ -66,6 +66,8 @@ int RunOrvanta(const MainWindow::Files &files, Clock &clock)
                      [&mainWindow] { bringToFront(mainWindow); });
     mainWindow.show();
     createDialogs(mainWindow);
+    if (const QString note = instance.lockNote(); !note.isEmpty())
+        mainWindow.showNote(note);
 
     return QApplication::exec();
 }

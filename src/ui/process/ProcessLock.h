@@ -19,6 +19,17 @@
 // looks (the file is not written through the safe writer: a rename would put
 // a new file in the place of the one that is locked). The file is removed
 // when the lock is released.
+//
+// The folder is shared by the pharmacy's staff, so the name may hold
+// something else than a plain file: a symbolic link to some file of the user
+// who starts the program next (which opening, emptying and writing the id
+// would wipe), a pipe, a second name of another file. The file is never
+// opened through a link (O_NOFOLLOW) and is checked once open (fstat): such
+// an entry is removed, never followed (a folder is left alone, and there is
+// no lock), a plain file made in its place, and oddEntry() says so. A user
+// who may not write the file still takes the lock: on Linux flock() needs
+// no write access; on Windows the file is then held open for reading without
+// sharing it at all.
 class ProcessLock
 {
 public:
@@ -26,6 +37,13 @@ public:
         Held,          // this object holds the lock
         HeldElsewhere, // another process, or another object of this one, holds it
         Failed,        // the file cannot be made or opened
+    };
+
+    // What the last tryLock() found at the lock's name besides a plain file.
+    enum class OddEntry {
+        None,
+        Replaced, // removed, and a plain file made in its place
+        Refused,  // a folder, or an entry that could not be removed: no lock
     };
 
     explicit ProcessLock(QString path)
@@ -40,12 +58,14 @@ public:
     State tryLock();
 
     QString path() const { return m_path; }
+    OddEntry oddEntry() const { return m_oddEntry; }
 
 private:
     void release();
 
     QString m_path;
     bool m_held = false;
+    OddEntry m_oddEntry = OddEntry::None;
 #ifdef Q_OS_WIN
     void *m_handle = nullptr; // HANDLE
 #else

@@ -43,6 +43,27 @@ SingleInstance::Outcome SingleInstance::acquire()
     return Outcome::NoLock;
 }
 
+QString SingleInstance::lockNote() const
+{
+    const QString where = QDir::toNativeSeparators(m_lock.path());
+    switch (m_lock.oddEntry()) {
+    case ProcessLock::OddEntry::None:
+        break;
+    case ProcessLock::OddEntry::Replaced:
+        return QStringLiteral("W miejscu pliku blokady %1 było dowiązanie albo inny nietypowy wpis. "
+                              "Program go nie otworzył, tylko usunął i założył w jego miejscu "
+                              "zwykły plik. Jeśli nikt nie zrobił tego celowo, powiedz o tym "
+                              "administratorowi komputera.")
+            .arg(where);
+    case ProcessLock::OddEntry::Refused:
+        return QStringLiteral("W miejscu pliku blokady %1 jest folder albo inny wpis, którego "
+                              "program nie może usunąć. Program działa bez blokady, więc można go "
+                              "przez pomyłkę uruchomić drugi raz. Usuń ten wpis.")
+            .arg(where);
+    }
+    return {};
+}
+
 void SingleInstance::listen()
 {
     m_server = new QLocalServer(this);

@@ -43,6 +43,12 @@ public:
 
     QString lockPath() const { return m_lock.path(); }
 
+    // What the user is told about the lock file after acquire(), in Polish:
+    // that an odd entry in its place (a link, a pipe) was removed and a plain
+    // file made, or that it was left and the program runs without the lock.
+    // Empty when there is nothing to tell.
+    QString lockNote() const;
+
 signals:
     // A later copy asked this one to show its window.
     void showRequested();

@@ -13,6 +13,7 @@
 #include "model/schedule/ScheduleExport.h"
 #include "model/schedule/ScheduleImport.h"
 #include "model/schedule/SchedulePreview.h"
+#include "model/rota/RotaImport.h"
 #include "sending/Clock.h"
 #include "ui/process/BackgroundWork.h"
 #include "ui/duties/DutyEditor.h"
@@ -20,12 +21,17 @@
 #include "ui/controls/ModalDialog.h"
 #include "ui/notice/NoticeDialog.h"
 #include "ui/schedule/PrintRangeDialog.h"
+#include "ui/schedule/RotaPreviewPanel.h"
+#include "ui/schedule/SheetChoice.h"
 #include "ui/schedule/RotaDialog.h"
 #include "ui/schedule/ScheduleFileDialog.h"
 #include "ui/schedule/ScheduleImportDialog.h"
 #include "ui/schedule/SchedulePrinter.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
@@ -63,6 +69,7 @@ ScheduleCommands::ScheduleCommands(const WindowContext &context, const Controls 
     , m_folder(context.lists.folder())
 {
     connect(controls.importScheduleAction, &QAction::triggered, this, [this] { importSchedule(); });
+    connect(controls.pasteScheduleAction, &QAction::triggered, this, [this] { pasteSchedule(); });
     connect(controls.exportScheduleAction, &QAction::triggered, this, [this] { exportSchedule(); });
     connect(controls.composeRotaAction, &QAction::triggered, this, [this] { composeRota(); });
     connect(controls.printScheduleAction, &QAction::triggered, this, [this] { printSchedule(); });
@@ -113,26 +120,72 @@ void ScheduleCommands::importSchedule()
     if (path.isEmpty())
         return;
     m_folder = QFileInfo(path).absolutePath();
-
-    const ScheduleLayout layout = ScheduleLayout::of(settings());
-    ScheduleImport imported;
+    RotaSource source;
     runInBackground(context().window, QStringLiteral("Wczytywanie harmonogramu…"),
-                    [&imported, &path, &layout, names = context().lists.pharmacies().names()] {
-                        imported = importScheduleFile(path, layout, PharmacyIndex(names));
-                    });
+                    [&source, &path] { source = rotaSourceOfFile(path); });
+    importRota(std::move(source), QStringLiteral("Import harmonogramu"));
+}
+
+// The clipboard's HTML when it holds a table, else its text.
+void ScheduleCommands::pasteSchedule()
+{
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    const QString html = clipboard && clipboard->hasHtml() ? clipboard->html() : QString();
+    const QString text = clipboard && clipboard->hasText() ? clipboard->text() : QString();
+    RotaSource source;
+    runInBackground(context().window, QStringLiteral("Wczytywanie harmonogramu…"),
+                    [&source, &html, &text] { source = rotaSourceOfClipboard(html, text); });
+    importRota(std::move(source), QStringLiteral("Wklejony harmonogram"));
+}
+
+void ScheduleCommands::importRota(RotaSource source, const QString &title)
+{
+    if (source.ok() && source.tables.size() > 1) {
+        const int sheet = askSheet(context().window, source);
+        if (sheet < 0)
+            return;
+        source = withRotaTable(source, size_t(sheet));
+    }
+    const RotaImportOptions options{ScheduleLayout::of(settings()), settings().ExactDateOnly != 0,
+                                    defaultRotaYear(context().clock.now().date())};
+    const std::vector<QByteArray> names = context().lists.pharmacies().names();
+    RotaImport imported;
+    runInBackground(context().window, QStringLiteral("Wczytywanie harmonogramu…"),
+                    [&] { imported = readRotaImport(source, names, options); });
     if (!imported.ok()) {
         emit failed(imported.error);
         return;
     }
-    if (!previewAndAddSchedule(std::move(imported.rows), QStringLiteral("Import harmonogramu"),
-                               QStringLiteral("Importuj")))
+    const auto addPanel = [&](ScheduleImportDialog &dialog) {
+        if (imported.asRota)
+            dialog.insertPanel(new RotaPreviewPanel(source, imported, options, names, dialog));
+    };
+    if (!previewAndAddSchedule(imported.rows(), title, QStringLiteral("Importuj"), addPanel))
         return;
-    // The numbers of a "telefon" column go with the pharmacies they belong to.
-    if (imported.telephones.empty())
+    // The pharmacies ticked "dodaj do listy aptek" go into lista.apt at once,
+    // and the numbers with them into telefony.txt: a rota's for pharmacies
+    // that have none yet, a schedule file's "telefon" column's for the
+    // pharmacies they belong to.
+    const RotaListAdditions additions =
+        rotaListAdditions(imported, settings().BoardKind, context().lists.telephones());
+    if (!additions.pharmacies.empty()) {
+        for (const QByteArray &name : additions.pharmacies)
+            context().lists.pharmacies().insert(name);
+        const FileResult saved = context().lists.savePharmacies();
+        if (!saved.ok())
+            emit failed(saved.text());
+    }
+    addTelephones(additions.telephones);
+}
+
+void ScheduleCommands::addTelephones(const std::map<QByteArray, QString> &numbers)
+{
+    if (numbers.empty())
         return;
     PharmacyTelephones &telephones = context().lists.telephones();
-    for (const auto &[name, telephone] : imported.telephones)
-        telephones.setTelephone(name, telephone);
+    for (const auto &[name, telephone] : numbers)
+        // A number a spreadsheet only reformatted keeps its typed form.
+        telephones.setTelephoneFromSchedule(name, telephone);
     const FileResult saved = context().lists.saveTelephones();
     if (!saved.ok())
         emit failed(saved.text());
@@ -144,12 +197,15 @@ void ScheduleCommands::importSchedule()
 // replaced, the slots show the new one, so that neither "Wyświetl dyżur" nor
 // "Dodaj do listy" can bring back the old.
 bool ScheduleCommands::previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title,
-                                       const QString &confirmText)
+                                             const QString &confirmText,
+                                             const std::function<void(ScheduleImportDialog &)> &extend)
 {
     ScheduleImportDialog dialog(context().window);
     dialog.setWindowTitle(title);
     dialog.setConfirmText(confirmText);
     dialog.setSchedule(std::move(rows), duties(), ScheduleLayout::of(settings()));
+    if (extend)
+        extend(dialog);
     if (dialog.exec() != mrOk)
         return false;
 

@@ -2,9 +2,16 @@
 
 #include "ui/WindowPart.h"
 
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <map>
 #include <vector>
 
 class DutyEditor;
+class ScheduleImportDialog;
+struct RotaSource;
 class DutyList;
 class ListBox;
 class QAction;
@@ -14,7 +21,9 @@ struct ScheduleRow;
 struct Settings;
 
 // The schedule commands of the menu "Dyżur": "Importuj harmonogram…"
-// (importScheduleAction, a CSV file), "Eksportuj harmonogram…"
+// (importScheduleAction: a CSV file, or a rota as published in a text file,
+// a web page or a spreadsheet), "Wklej harmonogram…" (pasteScheduleAction:
+// a rota from the clipboard), "Eksportuj harmonogram…"
 // (exportScheduleAction), "Ułóż harmonogram…" (composeRotaAction, the rota),
 // "Drukuj harmonogram…" (printScheduleAction), "Zapisz harmonogram jako
 // PDF…" (saveSchedulePdfAction) and the notice for the door, "Drukuj
@@ -28,6 +37,7 @@ public:
     struct Controls
     {
         QAction *importScheduleAction = nullptr;
+        QAction *pasteScheduleAction = nullptr;
         QAction *exportScheduleAction = nullptr;
         QAction *composeRotaAction = nullptr;
         QAction *printScheduleAction = nullptr;
@@ -42,6 +52,7 @@ public:
     ScheduleCommands(const WindowContext &context, const Controls &controls, DutyEditor &editor);
 
     void importSchedule();
+    void pasteSchedule();
     void exportSchedule();
     void composeRota();
     void printSchedule();
@@ -57,8 +68,14 @@ private:
     // Shows the rows of a schedule in the preview under `title` and, when
     // the user confirms with `confirmText`, adds them to the duty list;
     // false when the preview was cancelled.
-    bool previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title,
-                               const QString &confirmText);
+    // `extend` adds to the preview before it shows (a rota's panel).
+    bool previewAndAddSchedule(std::vector<ScheduleRow> rows, const QString &title, const QString &confirmText,
+                               const std::function<void(ScheduleImportDialog &)> &extend = {});
+    // Reads a rota from `source` on a thread of its own, previews it, and
+    // adds its duties, pharmacies and telephones once confirmed.
+    void importRota(RotaSource source, const QString &title);
+    // Gives the pharmacies these numbers (by list name) and writes telefony.txt.
+    void addTelephones(const std::map<QByteArray, QString> &numbers);
 
     Controls m_controls;
     DutyEditor &m_editor;

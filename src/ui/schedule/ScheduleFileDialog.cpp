@@ -18,7 +18,8 @@ ScheduleFileDialog::ScheduleFileDialog(QWidget *parent, Purpose purpose, const Q
     const QString anyFile = QStringLiteral("Wszystkie pliki (*)");
     if (purpose == OpenCsv) {
         setWindowTitle(QStringLiteral("Importuj harmonogram"));
-        setNameFilters({QStringLiteral("Harmonogram CSV (*.csv *.txt)"), anyFile});
+        setNameFilters({QStringLiteral("Harmonogram (*.csv *.txt *.htm *.html *.xlsx *.ods)"),
+                        QStringLiteral("Dokument (*.pdf *.doc *.docx)"), anyFile});
         setAcceptMode(QFileDialog::AcceptOpen);
         setFileMode(QFileDialog::ExistingFile);
         setLabelText(QFileDialog::Accept, QStringLiteral("Otwórz"));

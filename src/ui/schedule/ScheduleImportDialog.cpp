@@ -7,12 +7,17 @@
 #include "model/schedule/SchedulePreview.h"
 
 #include <QHeaderView>
+#include <QScreen>
 
 namespace {
 
 constexpr int kLineColumnWidth = 55;
 constexpr int kDateColumnWidth = 90;
 constexpr int kPlaceColumnWidth = 175;
+constexpr int kStateColumnWidth = 260;
+// The dialog's size when a rota's panel stands above the rows.
+constexpr int kWidthWithPanel = 1000;
+constexpr int kHeightWithPanel = 760;
 
 } // namespace
 
@@ -42,6 +47,8 @@ ScheduleImportDialog::~ScheduleImportDialog() = default;
 void ScheduleImportDialog::setSchedule(std::vector<ScheduleRow> rows, const DutyList &list,
                                        const ScheduleLayout &layout)
 {
+    m_list = &list;
+    m_layout = layout;
     QAbstractItemModel *old = m_model;
     QItemSelectionModel *oldSelection = ui->previewTable->selectionModel();
     {
@@ -74,8 +81,32 @@ void ScheduleImportDialog::setSchedule(std::vector<ScheduleRow> rows, const Duty
     columns->resizeSection(SchedulePreviewModel::kDateColumn, kDateColumnWidth);
     for (int c = SchedulePreviewModel::kFirstPlaceColumn; c < m_model->stateColumn(); ++c)
         columns->resizeSection(c, kPlaceColumnWidth);
+    if (m_model->hasSourceColumn())
+        columns->resizeSection(m_model->stateColumn(), kStateColumnWidth);
     const int lineHeight = ui->previewTable->fontMetrics().height();
     ui->previewTable->verticalHeader()->setDefaultSectionSize(lineHeight * layout.linesPerPlace() + 6);
+    updateSummary();
+}
+
+void ScheduleImportDialog::insertPanel(QWidget *panel)
+{
+    panel->setParent(this);
+    ui->dialogLayout->insertWidget(1, panel);
+    // Larger, but never beyond the screen (a laptop's 1366 × 768).
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(std::max(width(), kWidthWithPanel), room.width()),
+           std::min(std::max(height(), kHeightWithPanel), room.height()));
+}
+
+void ScheduleImportDialog::replaceRows(std::vector<ScheduleRow> rows)
+{
+    if (!m_list)
+        return;
+    const bool replace = replaceExisting();
+    const bool remove = ui->removeWithinCheck->isChecked();
+    setSchedule(std::move(rows), *m_list, m_layout);
+    ui->replaceExistingCheck->setChecked(replace);
+    ui->removeWithinCheck->setChecked(remove && m_within > 0);
     updateSummary();
 }
 
@@ -112,7 +143,8 @@ void ScheduleImportDialog::updateSummary()
     const int errors = m_model->countOf(ScheduleRowState::Error);
     ui->summaryLabel->setText(QStringLiteral("Wierszy: %1. Nowe: %2, zastąpią istniejące: %3, "
                                              "pominięte: %4, puste (niedodane): %5, z błędem: %6.")
-                                  .arg(m_model->rowCount() - m_model->countOf(ScheduleRowState::Header))
+                                  .arg(m_model->rowCount() - m_model->countOf(ScheduleRowState::Header)
+                                       - m_model->countOf(ScheduleRowState::Title))
                                   .arg(added)
                                   .arg(replaced)
                                   .arg(skipped)

@@ -41,6 +41,13 @@ public:
     void setSchedule(std::vector<ScheduleRow> rows, const DutyList &list, const ScheduleLayout &layout);
     // The caption of the confirming button ("Importuj" unless set).
     void setConfirmText(const QString &text);
+    // Shows `panel` (which the dialog then owns) above the rows: what a
+    // published rota's reading says about them (RotaPreviewPanel).
+    void insertPanel(QWidget *panel);
+    // Shows new rows for the same list and layout, keeping the choices
+    // "Zastąp istniejące dyżury" and "Usuń dotychczasowe dyżury z tego
+    // okresu" as they are.
+    void replaceRows(std::vector<ScheduleRow> rows);
 
     const std::vector<ScheduleRow> &rows() const;
     bool replaceExisting() const;
@@ -53,4 +60,6 @@ private:
     std::unique_ptr<Ui::ScheduleImportDialog> ui;
     SchedulePreviewModel *m_model = nullptr;
     int m_within = 0; // duties of the list inside the schedule's period
+    const DutyList *m_list = nullptr;
+    ScheduleLayout m_layout;
 };

@@ -4,6 +4,7 @@
 #include "model/files/Cp1250.h"
 #include "model/duties/DutyList.h"
 #include "model/schedule/ScheduleDate.h"
+#include "model/schedule/TableRow.h"
 #include "ui/controls/UpperCaseEdit.h"
 
 #include <QBrush>
@@ -20,10 +21,17 @@ SchedulePreviewModel::SchedulePreviewModel(std::vector<ScheduleRow> rows, const 
     , m_places(layout.places())
 {
     for (const ScheduleRow &row : m_rows) {
-        if (!row.ok())
-            m_places = std::max(m_places, int(row.cells.size()));
-        else if (!row.beyondLayout.isEmpty())
+        m_hasSource = m_hasSource || !row.source.isEmpty();
+        // The cells a spreadsheet writes empty after the last one of a
+        // title or an error row make no column.
+        if (!row.ok()) {
+            qsizetype filled = row.cells.size();
+            while (filled > 0 && isBlankCell(row.cells.at(filled - 1)))
+                --filled;
+            m_places = std::max(m_places, int(filled));
+        } else if (!row.beyondLayout.isEmpty()) {
             m_places = std::max(m_places, row.beyondLayout.constLast());
+        }
     }
     m_places = std::min(m_places, DutyLineCount / m_layout.linesPerPlace());
     m_states = classifyScheduleRows(m_rows, m_list, m_replaceExisting);
@@ -94,7 +102,13 @@ int SchedulePreviewModel::rowCount(const QModelIndex &parent) const
 
 int SchedulePreviewModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : stateColumn() + 1;
+    return parent.isValid() ? 0 : stateColumn() + (m_hasSource ? 2 : 1);
+}
+
+bool SchedulePreviewModel::sameAsListed(const ScheduleRow &row) const
+{
+    const int at = m_list.indexOf(DateKey(row.record));
+    return at >= 0 && m_list.record(at) == row.record;
 }
 
 QStringList SchedulePreviewModel::placeLines(const ScheduleRow &row, int place) const
@@ -122,8 +136,10 @@ QList<qsizetype> SchedulePreviewModel::placeMarks(const ScheduleRow &row, int pl
 
 QString SchedulePreviewModel::stateText(size_t row) const
 {
-    QStringList parts{scheduleRowStateText(m_rows[row], m_states[row])};
-    if (m_states[row] != ScheduleRowState::Error && m_states[row] != ScheduleRowState::Header) {
+    const bool same = (m_states[row] == ScheduleRowState::Skipped || m_states[row] == ScheduleRowState::Replaces)
+        && sameAsListed(m_rows[row]);
+    QStringList parts{same ? QStringLiteral("bez zmian") : scheduleRowStateText(m_rows[row], m_states[row])};
+    if (m_states[row] != ScheduleRowState::Error && m_states[row] != ScheduleRowState::Title) {
         QStringList warnings = m_rows[row].warnings();
         if (m_states[row] == ScheduleRowState::Empty)
             warnings.removeFirst(); // the state says it
@@ -161,6 +177,8 @@ QVariant SchedulePreviewModel::data(const QModelIndex &index, int role) const
             return row.cells.value(place - 1);
         if (isPlace)
             return placeLines(row, place).join(QLatin1Char('\n'));
+        if (column == sourceColumn())
+            return row.source;
         return stateText(r);
     case Qt::ToolTipRole:
         if (isPlace && row.ok())
@@ -169,6 +187,8 @@ QVariant SchedulePreviewModel::data(const QModelIndex &index, int role) const
             return stateText(r) + QLatin1Char('\n') + replacedText(row);
         if (column == stateColumn())
             return stateText(r);
+        if (column == sourceColumn())
+            return row.source;
         return {};
     case Qt::CheckStateRole:
         if (column == stateColumn() && row.ok() && row.empty)
@@ -183,14 +203,15 @@ QVariant SchedulePreviewModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         if (m_states[r] == ScheduleRowState::Error || m_states[r] == ScheduleRowState::Empty)
             return QBrush(QColor(255, 224, 224));
-        if (m_states[r] == ScheduleRowState::Header)
+        if (m_states[r] == ScheduleRowState::Header || m_states[r] == ScheduleRowState::Title)
             return QBrush(QColor(232, 232, 232));
         if (isPlace && placeIsMarked(row, place))
             return QBrush(QColor(255, 244, 196));
         return {};
     case Qt::ForegroundRole:
         if (column == stateColumn()
-            && (m_states[r] == ScheduleRowState::Skipped || m_states[r] == ScheduleRowState::Header))
+            && (m_states[r] == ScheduleRowState::Skipped || m_states[r] == ScheduleRowState::Header
+                || m_states[r] == ScheduleRowState::Title))
             return QBrush(QColor(110, 110, 110));
         return {};
     default:
@@ -210,5 +231,7 @@ QVariant SchedulePreviewModel::headerData(int section, Qt::Orientation orientati
         return QStringLiteral("Dzień");
     if (section == stateColumn())
         return QStringLiteral("Stan");
+    if (section == sourceColumn())
+        return QStringLiteral("Źródło");
     return QStringLiteral("Apteka %1").arg(section - kFirstPlaceColumn + 1);
 }

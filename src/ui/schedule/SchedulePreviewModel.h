@@ -11,13 +11,15 @@
 class DutyList;
 
 // The rows of a schedule (imported or generated) as the preview's table
-// shows them, one table row each: the file's row number, the date, its
-// weekday ("pon" ... "nd"; blank for a row that is no duty and for 29
-// February of a common year), one
+// shows them, one table row each: the file's row number (a rota's line),
+// the date, its weekday ("pon" ... "nd"; blank for a row that is no duty and
+// for a date the calendar lacks, such as 29 February of a common year), one
 // column per place of the slot layout (more when a row fills places beyond
 // it) with the place's board lines (one text line each), and the row's state
-// with its warnings. The header and error rows show the file's cells where
-// the places are.
+// with its warnings; rows read from a published rota have one column more,
+// after the state, with the text each came from ("Źródło"). The header, title
+// and error rows show the file's cells where the places are. A row whose date
+// the list holds with the very same duty says "bez zmian" in its state.
 //
 // The states follow the duty list and the choice "Zastąp istniejące dyżury"
 // (setReplaceExisting, which classifies the rows anew). An empty duty's
@@ -48,6 +50,10 @@ public:
     const std::vector<ScheduleRow> &rows() const { return m_rows; }
     const std::vector<ScheduleRowState> &states() const { return m_states; }
     int stateColumn() const { return kFirstPlaceColumn + m_places; }
+    // The column of the rows' source text, after the state; only when some
+    // row has one.
+    bool hasSourceColumn() const { return m_hasSource; }
+    int sourceColumn() const { return stateColumn() + 1; }
 
     bool replaceExisting() const { return m_replaceExisting; }
     void setReplaceExisting(bool replace);
@@ -69,6 +75,7 @@ private:
     QString stateText(size_t row) const;
     bool placeIsMarked(const ScheduleRow &row, int place) const;
     QString replacedText(const ScheduleRow &row) const;
+    bool sameAsListed(const ScheduleRow &row) const;
     void classify();
 
     std::vector<ScheduleRow> m_rows;
@@ -77,4 +84,5 @@ private:
     ScheduleLayout m_layout;
     int m_places = 0;
     bool m_replaceExisting = false;
+    bool m_hasSource = false;
 };

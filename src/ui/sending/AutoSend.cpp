@@ -33,7 +33,10 @@ AutoSend::AutoSend(const WindowContext &context, const Controls &controls, DutyE
         m_controls.simulationAction->setChecked(!checked);
         toggleSimulation();
     });
+    // Enter stores the time as leaving the field does; the next daily check
+    // goes by it.
     connect(controls.sendTimeEdit, &MaskEdit::exited, this, [this] { storeSendTime(); });
+    connect(controls.sendTimeEdit, &MaskEdit::confirmed, this, [this] { storeSendTime(); });
 }
 
 void AutoSend::start()

@@ -14,7 +14,8 @@ class Simulation;
 
 // The sends nobody asks for: the daily send of the duty on now (its check timer,
 // "dailyCheckTimer", decides when and what: DailySend), the send time it is
-// made at (sendTimeEdit, [dyzur] godzina and minuta), and the hidden
+// made at (sendTimeEdit, [dyzur] godzina and minuta, stored when the field
+// is left or Enter is pressed in it), and the hidden
 // simulation (simulationAction "Symulacja", its timer "simulationTimer"),
 // which shows and sends the duties of the list one after another and takes
 // the buttons of `lockedButtons` from the user while it runs. Both timers are

@@ -4,13 +4,12 @@
 #include "sending/Clock.h"
 #include "sending/DailySend.h"
 #include "sending/ProgramTimer.h"
+#include "ui/controls/StatusBar.h"
 #include "ui/sendlog/SendLogWindow.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLabel>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -25,18 +24,9 @@ SendLogKeeper::SendLogKeeper(const WindowContext &context, const Controls &contr
                              const DailySend &dailySend)
     : WindowPart(context)
     , m_dailySend(dailySend)
-    , m_statusLabel(new QLabel(controls.statusBar))
+    , m_statusBar(controls.statusBar)
     , m_statusTimer(new ProgramTimer(context.clock, QStringLiteral("sendStatusTimer"), this))
 {
-    m_statusLabel->setObjectName(QStringLiteral("sendStatusLabel"));
-    // A long text is cut at the window's edge, never widening the window;
-    // the hint holds it whole.
-    m_statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // Permanent, so that a passing note in the status bar (an import's
-    // summary, the past duties dropped at start-up) shows beside it instead of
-    // hiding what the board shows.
-    controls.statusBar->addPermanentWidget(m_statusLabel);
-
     connect(controls.sendLogAction, &QAction::triggered, this, &SendLogKeeper::showLogWindow);
     connect(m_statusTimer, &QTimer::timeout, this, &SendLogKeeper::updateStatus);
     connect(&dailySend, &DailySend::newsChanged, this, &SendLogKeeper::updateStatus);
@@ -99,8 +89,7 @@ void SendLogKeeper::updateStatus()
     checkLogOnceADay();
     const QString text = m_recorder->statusText(context().settings.settings(), m_dailySend.news(),
                                                context().clock.now());
-    m_statusLabel->setText(text);
-    m_statusLabel->setToolTip(text);
+    m_statusBar->setSendStatus(text);
 }
 
 void SendLogKeeper::checkLogOnceADay()

@@ -11,17 +11,17 @@
 class DailySend;
 class QAction;
 class ProgramTimer;
-class QLabel;
-class QStatusBar;
 class SendLogWindow;
+class StatusBar;
 
 // The main window's send log: it opens the log (dziennik.sqlite, beside the
 // settings file) once the window is first shown (so that loading the SQLite
 // driver and making a new file stay out of the start-up), records every job
 // that has ended (recordJob, fed by BoardSender::jobEnded), keeps the status
-// bar's text (sendStatusLabel) in step with the jobs, the daily send and the
-// clock (sendStatusTimer, every minute of program time), and opens the log
-// window ("Dziennik wysyłek", sendLogAction).
+// bar's send status (StatusBar::setSendStatus, sendStatusLabel) in step with
+// the jobs, the daily send and the clock (sendStatusTimer, every minute of
+// program time), and opens the log window ("Dziennik wysyłek",
+// sendLogAction).
 //
 // Sending never waits for the log and never stops for it: a log that cannot
 // be opened or written is reported once in an error box and the window goes
@@ -37,11 +37,11 @@ public:
     struct Controls
     {
         QAction *sendLogAction = nullptr;
-        QStatusBar *statusBar = nullptr;
+        StatusBar *statusBar = nullptr;
     };
 
-    // Adds sendStatusLabel to the status bar. `dailySend` tells the status
-    // what the daily send is waiting for; it must outlive the keeper.
+    // `dailySend` tells the status what the daily send is waiting for; it
+    // must outlive the keeper.
     SendLogKeeper(const WindowContext &context, const Controls &controls, const DailySend &dailySend);
     ~SendLogKeeper() override;
 
@@ -76,7 +76,7 @@ private:
     const DailySend &m_dailySend;
     // Made when the log is opened: making it loads Qt's SQLite driver.
     std::unique_ptr<SendLogRecorder> m_recorder;
-    QLabel *m_statusLabel;
+    StatusBar *m_statusBar;
     ProgramTimer *m_statusTimer;
     QDate m_checkedOn; // the day the log file was last checked in full
     // Declared after the recorder, so that the window and its model go

@@ -18,7 +18,8 @@ class SendLogWindow;
 // Selecting a row shows its lines (linesText) and failure messages
 // (errorsText) in full. "tylko błędy" (onlyFailuresCheck) lists only jobs
 // with failures; "tylko dni od … do …" (dateRangeCheck, fromDateEdit,
-// toDateEdit, DD.MM.RRRR) only the jobs of those days. The table follows the
+// toDateEdit, both DateField: DD.MM.RRRR or D.M.RRRR typed as in every date
+// field of the program) only the jobs of those days. The table follows the
 // log as jobs are recorded; a log that cannot be used is said so
 // (unavailableLabel), one that can only be read is listed and said so
 // (readOnlyLabel), and a range whose "od" lies after its "do" is said so

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
@@ -13,6 +14,8 @@
 #endif
 
 #include <csignal>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,55 @@ TEST(SafeFile, ShareWithFolderGroupAddsTheGroupBitsOnlyWhereTheFolderHasThem)
         shareWithFolderGroup(path);
         dir.setMode(0755);
         EXPECT_EQ(modeOf(path), folderMode == 0775 ? 0660 : 0600);
+    }
+}
+
+// Anyone of the staff may put a link in the shared folder where a list
+// should be, pointing at a file of whoever saves next: the save is refused
+// and says why, the link and what it points to stay as they were, and
+// nothing is made where it points.
+TEST(SafeFile, NeverWritesThroughALink)
+{
+    FixtureDir dir, elsewhere;
+    const QString victim = elsewhere.write("prywatny.txt", "NOT A LIST\n");
+    const QString missing = elsewhere.filePath("nowy.txt");
+    for (const QString &target : {victim, missing}) {
+        const QString path = dir.filePath("lista.apt");
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link(target, path));
+        const FileResult written = writeFileSafely(path, "APTEKA\r\n");
+        EXPECT_EQ(written.error, "Cannot write file " + QDir::toNativeSeparators(path));
+        EXPECT_TRUE(written.advice.contains(QStringLiteral("w miejscu pliku jest dowiązanie symboliczne")))
+            << written.advice.toStdString();
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+        EXPECT_EQ(elsewhere.read("prywatny.txt"), QByteArray("NOT A LIST\n"));
+        EXPECT_EQ(elsewhere.entries(), QStringList({"prywatny.txt"}));
+        EXPECT_EQ(dir.entries(), QStringList({"lista.apt"}));
+    }
+}
+
+// What may be opened in place to be written: nothing, or a plain file of
+// its own.
+TEST(SafeFile, PlainFileOrNothingAtTheName)
+{
+    FixtureDir dir, elsewhere;
+    const QString target = elsewhere.write("cel", "x");
+    dir.write("plain", "x");
+    ASSERT_TRUE(QFile::link(target, dir.filePath("link")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("nic"), dir.filePath("dangling")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0644), 0);
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                     QFile::encodeName(dir.filePath("second-name")).constData()),
+              0);
+    const std::pair<const char *, bool> cases[] = {
+        {"none", true},     {"plain", true},  {"link", false},       {"dangling", false},
+        {"folder", false},  {"pipe", false},  {"second-name", false},
+    };
+    for (const auto &[name, plain] : cases) {
+        EXPECT_EQ(isPlainFileOrNothing(dir.filePath(name)), plain) << name;
+        EXPECT_EQ(isSymbolicLink(dir.filePath(name)), name == std::string("link") || name == std::string("dangling"))
+            << name;
     }
 }
 #endif

@@ -82,3 +82,57 @@ TEST(PharmacyTelephones, NoNumbersMakeNoFile)
     ASSERT_TRUE(saveTelephones(path, t).ok());
     EXPECT_TRUE(dir.entries().isEmpty());
 }
+
+// A line an older editor wrote in the Windows code page is read as
+// Windows-1250, the code page of lista.apt, so the pharmacy it names has its
+// number; the file keeps it byte for byte until that number changes.
+TEST(PharmacyTelephones, ReadsALineThatIsNotUtf8AsWindows1250AndKeepsItsBytes)
+{
+    FixtureDir dir;
+    const QByteArray windows = "APTEKA \x8FR\xD3" "D\xA3O       \t58 111 11 11";
+    const QByteArray text = "APTEKA POD LWEM     UL. D\xC5\x81UGA 5\t58 301\r\n" + windows
+        + "\r\nnotatka \xB3\xB9ka\r\nAPTEKA DAWNA\xA3\t 22 999 \r\n";
+    const QString path = dir.write(pharmacyTelephonesFileName, text);
+    PharmacyTelephones t;
+    ASSERT_TRUE(loadTelephones(path, t).ok());
+    EXPECT_EQ(t.telephone(zrodlo), QStringLiteral("58 111 11 11"));
+    EXPECT_EQ(t.telephone("APTEKA DAWNA\xA3"), QStringLiteral("22 999"));
+
+    // Another pharmacy's change leaves the line as it was.
+    t.setTelephone(lew, QStringLiteral("58 302"));
+    t.setTelephone(zrodlo, QStringLiteral("58 111 11 11"));
+    ASSERT_TRUE(saveTelephones(path, t).ok());
+    EXPECT_EQ(dir.read(pharmacyTelephonesFileName),
+              "APTEKA POD LWEM     UL. D\xC5\x81UGA 5\t58 302\r\n" + windows
+                  + "\r\nnotatka \xB3\xB9ka\r\nAPTEKA DAWNA\xA3\t 22 999 \r\n");
+
+    // Its own change writes it anew, in UTF-8, in its place.
+    t.setTelephone(zrodlo, QStringLiteral("58 111 11 12"));
+    EXPECT_EQ(t.toText(), "APTEKA POD LWEM     UL. D\xC5\x81UGA 5\t58 302\r\n"
+                          "APTEKA \xC5\xB9R\xC3\x93" "D\xC5\x81O       \t58 111 11 12\r\n"
+                          "notatka \xB3\xB9ka\r\nAPTEKA DAWNA\xA3\t 22 999 \r\n");
+}
+
+// A schedule file's number replaces the stored one unless the two differ
+// only in spaces and dashes, as a spreadsheet's reformatting leaves them.
+TEST(PharmacyTelephones, KeepsTheStoredFormOfANumberAScheduleBringsBack)
+{
+    struct Case
+    {
+        const char *stored;
+        const char *imported;
+        const char *kept;
+    };
+    for (const Case &c : {Case{"515 222 333", "515222333", "515 222 333"},
+                          Case{"515 222 333", "515-222-333", "515 222 333"},
+                          Case{"+48 58 301-22-33", "+48583012233", "+48 58 301-22-33"},
+                          Case{"515 222 333", "515 222 334", "515 222 334"},
+                          Case{"58/301 22 33", "58301 22 33", "58301 22 33"},
+                          Case{"", "515222333", "515222333"},
+                          Case{"515 222 333", "", "515 222 333"}}) {
+        PharmacyTelephones t;
+        t.setTelephone(lew, QString::fromLatin1(c.stored));
+        t.setTelephoneFromSchedule(lew, QString::fromLatin1(c.imported));
+        EXPECT_EQ(t.telephone(lew), QString::fromLatin1(c.kept)) << c.stored << " / " << c.imported;
+    }
+}

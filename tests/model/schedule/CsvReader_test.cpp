@@ -93,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadCsvTest, ::testing::Values(
     // no Polish schedule holds.
     CsvCase{"Windows-1250 that is valid UTF-8", "2027-01-01;P\xD3\xA3NOCNA\r\n", ';', false,
             {{1, {"2027-01-01", QStringLiteral("PÓŁNOCNA")}}}},
+    // A character Windows-1250 lacks is the text's own, not a sign of the
+    // code page: the Polish letters around it stay what they are.
+    CsvCase{"UTF-8 with a character Windows-1250 lacks", "2027-01-01;APTEKA \xC5\xB9R\xC3\x93" "D\xC5\x81O \xE2\x86\x92\r\n",
+            ';', true, {{1, {"2027-01-01", QStringLiteral("APTEKA ŹRÓDŁO →")}}}},
+    CsvCase{"UTF-8 with an emoji and no Polish letter", "2027-01-01;APTEKA \xF0\x9F\x98\x80\r\n2027-01-02;" + kTurtle.toUtf8(),
+            ';', true, {{1, {"2027-01-01", QStringLiteral("APTEKA 😀")}}, {2, {"2027-01-02", kTurtle}}}},
     CsvCase{"empty file", "", ';', true, {}},
     CsvCase{"a byte order mark alone", "\xEF\xBB\xBF", ';', true, {}},
     CsvCase{"empty lines alone", "\r\n\n\r", ';', true, {}}));

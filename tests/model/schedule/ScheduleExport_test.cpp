@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 
 namespace {
@@ -135,6 +136,20 @@ std::vector<DutyRecord> everyKind(const ScheduleLayout &layout)
     records.push_back(makeDuty(2027, 2, 3, "DRUGI"));
     records.push_back(makeDuty(2027, 2, 29, "NIBY"));
     records.push_back(makeDuty(999, 12, 31, "DAWNO"));
+    // Dates no calendar has, as the month arrows (31.01 to 31.02), a typed
+    // date and an older list file leave them in the list.
+    records.push_back(makeDuty(2027, 2, 31, "LUTY"));
+    records.push_back(makeDuty(2027, 4, 31, "KWIECIE\xD1"));
+    records.push_back(makeDuty(2027, 13, 40, "TRZYNASTY"));
+    records.push_back(makeDuty(0, 0, 0, "ZERO"));
+    // Lines of spaces, which centre a line or leave a gap on the board: a
+    // place's first line alone, both lines of a place, one line in a pair.
+    const QByteArray wholeLine(DutyLineCapacity, ' ');
+    DutyRecord spaces = makeDuty(2027, 3, 1);
+    for (const auto &[k, text] : std::map<int, QByteArray>{
+             {1, wholeLine}, {3, wholeLine}, {4, wholeLine}, {5, "   "}, {6, "APTEKA"}, {8, " "}})
+        spaces.setLine(k, text);
+    records.push_back(spaces);
     // The first duty of the file with weekday names for lines: its columns,
     // titled as places, stay places (a file without titles would take them
     // for a weekday column).

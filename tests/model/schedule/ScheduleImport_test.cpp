@@ -172,24 +172,34 @@ TEST_P(ErrorRowTest, NamesTheLineAndTheReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ErrorRowTest, ::testing::Values(
-    ErrorCase{"no such day", "data;apteka 1\r\n\r\n30.02.2027;A\r\n",
-              QStringLiteral("wiersz 3: nie ma takiej daty 30.02.2027")},
-    ErrorCase{"day 30 of February", "2027-02-30;A\r\n", QStringLiteral("wiersz 1: nie ma takiej daty 2027-02-30")},
+    ErrorCase{"no such day", "data;apteka 1\r\n\r\n32.01.2027;A\r\n",
+              QStringLiteral("wiersz 3: nie ma takiej daty 32.01.2027")},
+    ErrorCase{"month 13 in a Polish date", "15.13.2027;A\r\n", QStringLiteral("wiersz 1: nie ma takiej daty 15.13.2027")},
     ErrorCase{"not a date after the first row", "2027-01-01;A\r\njutro;B\r\n",
               QStringLiteral("wiersz 2: „jutro” nie jest datą (daty zapisuje się: RRRR-MM-DD, DD.MM.RRRR, "
-                             "D.M.RRRR, RRRR.MM.DD, DD/MM/RRRR albo MM/DD/RRRR)")},
-    ErrorCase{"a first row with a date of no known form", "04.01.27;A\r\n",
-              QStringLiteral("wiersz 1: „04.01.27” nie jest datą (daty zapisuje się: RRRR-MM-DD, DD.MM.RRRR, "
-                             "D.M.RRRR, RRRR.MM.DD, DD/MM/RRRR albo MM/DD/RRRR)")},
+                             "D.M.RRRR, DD.MM.RR, RRRR.MM.DD, DD/MM/RRRR, MM/DD/RRRR, DD/MM/RR albo MM/DD/RR)")},
+    ErrorCase{"a first row with a date of no known form", "04-01-2027;A\r\n",
+              QStringLiteral("wiersz 1: „04-01-2027” nie jest datą (daty zapisuje się: RRRR-MM-DD, DD.MM.RRRR, "
+                             "D.M.RRRR, DD.MM.RR, RRRR.MM.DD, DD/MM/RRRR, MM/DD/RRRR, DD/MM/RR albo MM/DD/RR)")},
     ErrorCase{"slash dates the file leaves open", "01/02/2027;A\r\n",
               QStringLiteral("wiersz 1: nie wiadomo, czy 01/02/2027 to DD/MM/RRRR, czy MM/DD/RRRR "
+                             "(żadna data w pliku tego nie rozstrzyga)")},
+    ErrorCase{"short slash dates the file leaves open", "1/2/27;A\r\n",
+              QStringLiteral("wiersz 1: nie wiadomo, czy 1/2/27 to DD/MM/RR, czy MM/DD/RR "
                              "(żadna data w pliku tego nie rozstrzyga)")},
     ErrorCase{"no date", "2027-01-01;A\r\n;B\r\n", QStringLiteral("wiersz 2: brak daty")},
     ErrorCase{"more pharmacies than a duty has lines for", "2027-01-01;A;B;C;D;E;F;G;H;I\r\n",
               QStringLiteral("wiersz 1: za dużo aptek (9), w dyżurze jest miejsce najwyżej na 8")},
-    // With a byte order mark: without one, such a file is read as Windows-1250.
     ErrorCase{"a character Windows-1250 lacks", "\xEF\xBB\xBF" "2027-01-01;\xD0\x90\xD0\xBF\xD1\x82\xD0\xB5\xD0\xBA\xD0\xB0\r\n",
               QStringLiteral("wiersz 1: tych znaków nie można zapisać w liście dyżurów: Аптека")},
+    // UTF-8 as Google Sheets and LibreOffice write it, without a byte order mark.
+    ErrorCase{"an arrow in UTF-8 without a byte order mark", "2027-01-01;APTEKA \xE2\x86\x92 RYNEK\r\n",
+              QStringLiteral("wiersz 1: tych znaków nie można zapisać w liście dyżurów: →")},
+    ErrorCase{"emoji, each named once and whole", "2027-01-01;\xF0\x9F\x98\x80 A \xF0\x9F\x98\x81\xF0\x9F\x98\x80\r\n",
+              QStringLiteral("wiersz 1: tych znaków nie można zapisać w liście dyżurów: 😀😁")},
+    ErrorCase{"a weekday on the first place", "2027-01-01;PI\xC4\x84TEK;A\r\n",
+              QStringLiteral("wiersz 1: w miejscu apteki 1 jest dzień tygodnia „PIĄTEK”; "
+                             "kolumnę dni tygodnia zatytułuj „dzień”")},
     ErrorCase{"own duty neither yes nor no", "data;apteka 1;dyżur własny\r\n2027-01-01;A;może\r\n",
               QStringLiteral("wiersz 2: w kolumnie „dyżur własny” może być tylko „tak” albo nic, a jest „może”")}));
 
@@ -324,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FirstRowTest, ::testing::Values(
     FirstRowCase{"a header", "Data;Apteka 1\r\n", true, QStringLiteral("Data"), false},
     FirstRowCase{"a date with single digits", "2027-1-4;A\r\n", false, {}, true},
     FirstRowCase{"a date with a time", "2027-01-04 00:00:00;A\r\n", false, {}, true},
-    FirstRowCase{"a two-digit year", "04.01.27;A\r\n", false, QStringLiteral("04.01.27"), false},
+    FirstRowCase{"a two-digit year", "04.01.27;A\r\n", false, {}, true},
     FirstRowCase{"a time alone", "10:00;A\r\n", false, QStringLiteral("10:00"), false}));
 
 TEST(ScheduleImport, TheHeaderRowKeepsItsCells)
@@ -356,6 +366,40 @@ TEST(ScheduleImport, TakesTheLeapDayOfACommonYearWithAWarning)
     ASSERT_TRUE(imported.rows[0].ok());
     EXPECT_EQ(DateKey(imported.rows[0].record), QStringLiteral("2027-02-29"));
     EXPECT_TRUE(imported.rows[0].warnings().contains(QStringLiteral("w tym roku nie ma 29 lutego")));
+}
+
+// The month arrow on 31.01 gives 31.02, a typed 31.04 is stored as typed,
+// and a list file may hold any month and day: such a duty comes back from
+// a file under the date as written, with a warning.
+TEST(ScheduleImport, TakesADateTheCalendarLacksAsWrittenWithAWarning)
+{
+    const ScheduleImport imported = read("2027-02-31;A\r\n31.04.2027;B\r\n2027-13-40;C\r\n");
+    ASSERT_EQ(imported.rows.size(), 3u);
+    const QString warning = QStringLiteral("nie ma takiej daty w kalendarzu: wejdzie tak, jak ją zapisano");
+    QStringList keys;
+    for (const ScheduleRow &row : imported.rows) {
+        ASSERT_TRUE(row.ok()) << row.error.toStdString();
+        keys.append(DateKey(row.record));
+        EXPECT_TRUE(row.warnings().contains(warning)) << row.line;
+        EXPECT_FALSE(row.noLeapDay) << row.line;
+    }
+    EXPECT_EQ(keys, (QStringList{"2027-02-31", "2027-04-31", "2027-13-40"}));
+}
+
+// A file saved as UTF-8 without a byte order mark with one character the
+// list cannot store: that row is an error naming it, every other row keeps
+// its Polish letters.
+TEST(ScheduleImport, ACharacterTheListCannotStoreSpoilsOnlyItsRow)
+{
+    const ScheduleImport imported = read("data;apteka 1\r\n2027-01-04;Apteka \xC5\xB9r\xC3\xB3" "d\xC5\x82o\r\n"
+                                         "2027-01-05;Apteka \xE2\x86\x92 Rynek\r\n"
+                                         "2027-01-06;Apteka pod Lwem\r\n");
+    ASSERT_EQ(imported.rows.size(), 3u);
+    EXPECT_TRUE(imported.rows[0].ok());
+    EXPECT_EQ(imported.rows[0].record.line(1), QByteArray("APTEKA \x8FR\xD3" "D\xA3O"));
+    EXPECT_EQ(imported.rows[1].error, QStringLiteral("wiersz 3: tych znaków nie można zapisać w liście dyżurów: →"));
+    EXPECT_TRUE(imported.rows[2].ok());
+    EXPECT_EQ(imported.rows[2].record.line(2), QByteArray("UL. D\xA3UGA 5"));
 }
 
 struct SpreadsheetCase
@@ -399,6 +443,10 @@ INSTANTIATE_TEST_SUITE_P(Files, SpreadsheetFileTest, ::testing::Values(
                     {"2027-01-04", "2027-01-13"}, {"A", "B"}},
     SpreadsheetCase{"slash dates, day first", "04/01/2027;A\r\n13/01/2027;B\r\n",
                     {"2027-01-04", "2027-01-13"}, {"A", "B"}},
+    SpreadsheetCase{"the English locale's short dates, month first", "1/4/27,A\n1/13/27,B\n",
+                    {"2027-01-04", "2027-01-13"}, {"A", "B"}},
+    SpreadsheetCase{"Polish dates with a two-digit year", "04.01.27;A\r\n5.1.27 r.;B\r\n",
+                    {"2027-01-04", "2027-01-05"}, {"A", "B"}},
     SpreadsheetCase{"dates with r. and a time", "02.05.2027 r.;A\r\n2027-05-03 00:00:00;B\r\n2027.05.04;C\r\n",
                     {"2027-05-02", "2027-05-03", "2027-05-04"}, {"A", "B", "C"}},
     SpreadsheetCase{"a space after a closing quote", "2027-01-04;\"APTEKA POD LWEM\" ;APTEKA CENTRUM\r\n"

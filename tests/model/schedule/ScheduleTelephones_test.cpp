@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Columns, ImportedTelephoneTest, ::testing::Values(
                   "2027-05-27;\"APTEKA \xC5\xBB\xC5\xB9R\xC3\x93" "D\xC5\x81O\nPL. WOLNO\xC5\x9A" "CI 3\";"
                   "\"APTEKA CENTRUM\nUL. KR\xC3\x93TKA 2\";\" 600 100 200 \r\n22/1-2\"\r\n",
                   {{kSpring, QStringLiteral("600 100 200")}, {kCentreStreet, QStringLiteral("22/1-2")}}},
+    TelephoneCase{"the apostrophe that keeps a number as text",
+                  "data;apteka 1;apteka 2;telefon\r\n2027-05-27;Apteka pod Lwem;;'515 222 333\r\n"
+                  "2027-05-28;Apteka pod Lwem;Apteka Centrum Rynek 1;\"'58 1\n'+48 2\"\r\n",
+                  {{kLion, QStringLiteral("58 1")}, {kCentreMarket, QStringLiteral("+48 2")}}},
     TelephoneCase{"no number refused: a letter, too long",
                   "data;apteka 1;apteka 2;telefon\r\n"
                   "2027-05-27;Apteka pod Lwem;Apteka Centrum Rynek 1;\"tel. 12\n123456789012345678901\"\r\n",
@@ -113,8 +117,32 @@ INSTANTIATE_TEST_SUITE_P(Columns, ImportedTelephoneTest, ::testing::Values(
                   {{kLion, QStringLiteral("44")}, {kCentreMarket, QStringLiteral("22")}}},
     TelephoneCase{"an error row gives no numbers",
                   "data;apteka 1;telefon\r\n2027-05-27;Apteka pod Lwem;11\r\n"
-                  "2027-02-30;Apteka Centrum Rynek 1;22\r\n",
+                  "30.13.2027;Apteka Centrum Rynek 1;22\r\n",
                   {{kLion, QStringLiteral("11")}}}));
+
+// A spreadsheet reads a cell of digits and spaces as a number and writes it
+// back without the spaces: a single number is written after the apostrophe
+// that keeps it text, and comes back as it was.
+TEST(ScheduleCsvTelephones, KeepsASingleNumberAsTextForSpreadsheets)
+{
+    PharmacyTelephones telephones;
+    telephones.setTelephone(kLion, QStringLiteral("515 222 333"));
+    telephones.setTelephone(kSpring, QStringLiteral("32-611-40-50"));
+    DutyRecord lion = makeDuty(2027, 5, 27);
+    kThreeOfTwoLines.dropName(lion, 1, kLion);
+    DutyRecord both = makeDuty(2027, 5, 28);
+    kThreeOfTwoLines.dropName(both, 1, kSpring);
+    kThreeOfTwoLines.dropName(both, 2, kLion);
+    DutyList list;
+    list.assign({lion, both});
+
+    const QByteArray csv = scheduleCsv(list, kThreeOfTwoLines, kNames, telephones);
+    EXPECT_NE(csv.indexOf(";;'515 222 333\r\n"), -1) << csv.constData();
+    EXPECT_NE(csv.indexOf(";\"32-611-40-50\n515 222 333\"\r\n"), -1) << csv.constData();
+    const ScheduleImport back = readScheduleCsv(csv, QString(), kThreeOfTwoLines, PharmacyIndex(kNames));
+    EXPECT_EQ(back.telephones, (std::map<QByteArray, QString>{{kLion, QStringLiteral("515 222 333")},
+                                                              {kSpring, QStringLiteral("32-611-40-50")}}));
+}
 
 // The column changes no duty: the rows read the same without it.
 TEST(ScheduleImportTelephones, TheColumnChangesNoDuty)

@@ -179,6 +179,37 @@ TEST(SendLogFailures, ALogTheUserMayOnlyReadIsListedAndLeftAsItWas)
 }
 #endif
 
+#ifndef Q_OS_WIN // symbolic links: Linux only
+// SQLite opens the log and the files it keeps beside it through a link and
+// writes where it points: in the shared folder a link there could point at
+// anyone's file. The log stays closed, says which entry, and the file the
+// link points to stays as it was.
+TEST(SendLogFailures, ALinkWhereTheLogOrItsFilesShouldBeKeepsTheLogClosed)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        FixtureDir dir, elsewhere;
+        const QString victim = elsewhere.write(QStringLiteral("prywatny"), QByteArray());
+        const QString path = dir.filePath(QStringLiteral("dziennik.sqlite"));
+        const QString odd = path + QLatin1String(suffix);
+        ASSERT_TRUE(QFile::link(victim, odd));
+        SendLog log;
+        const FileResult opened = log.open(dir.path(), kNow);
+        EXPECT_EQ(opened.error.toStdString(),
+                  ("Dziennik wysyłek " + path + " nie został otwarty: " + odd
+                   + " nie jest zwykłym plikiem (to dowiązanie albo inny szczególny wpis), a "
+                     "program nie pisze przez dowiązania w folderze, do którego piszą też inni. "
+                     "Usuń ten wpis. Program wysyła dalej, ale bez zapisu w dzienniku.")
+                      .toStdString())
+            << suffix;
+        EXPECT_FALSE(log.isOpen()) << suffix;
+        EXPECT_TRUE(log.record(aJob()).ok()) << suffix;
+        EXPECT_EQ(fileBytes(victim), QByteArray()) << suffix;
+        EXPECT_EQ(elsewhere.entries(), QStringList{QStringLiteral("prywatny")}) << suffix;
+        EXPECT_EQ(dir.entries(), QStringList{QFileInfo(odd).fileName()}) << suffix;
+    }
+}
+#endif
+
 QString setAsideText(const QString &path, const QString &copy)
 {
     return QStringLiteral("Dziennik wysyłek %1 był uszkodzony: odłożono go jako %2 i założono nowy.")

@@ -5,6 +5,11 @@
 #include "model/settings/Settings.h"
 #include "support/FixtureDir.h"
 #include "support/SendLogRows.h"
+#ifndef Q_OS_WIN
+#include "support/Unprivileged.h"
+#endif
+
+#include <QFile>
 
 
 #include <gtest/gtest.h>
@@ -213,5 +218,47 @@ TEST(SendLogRecorder, WithoutTheLogTheStatusComesFromThisRunsJobs)
     EXPECT_EQ(recorder.statusText(atStartUp, countedToday, nextMorning).toStdString(),
               "Tablica pokazuje dyżur wysłany przy uruchomieniu programu 17.12.2026");
 }
+
+#ifndef Q_OS_WIN // a child process of another user: Linux only
+// A log the user may only read: the status tells the last send, of this run
+// or else from the log, and says that the log is read-only and new sends are
+// not recorded (it used to call the log unavailable).
+TEST(SendLogRecorder, WithALogThatCanOnlyBeReadTheStatusSaysSo)
+{
+    FixtureDir dir;
+    {
+        SendLogRecorder writer;
+        ASSERT_TRUE(writer.open(dir.path(), kSevenAm).ok());
+        EndedJob yesterday = fourLines();
+        yesterday.startedAt = kSevenAm.addDays(-1);
+        yesterday.finishedAt = yesterday.startedAt.addSecs(5);
+        ASSERT_TRUE(writer.record(yesterday).ok());
+    }
+    QFile::setPermissions(dir.filePath(QStringLiteral("dziennik.sqlite")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const ChildOutcome child = runUnprivileged([&] {
+        SendLogRecorder recorder;
+        const FileResult opened = recorder.open(dir.path(), kSevenAm);
+        const Settings settings = sendsAtSeven("2026-12-17");
+        QString said = recorder.statusText(settings, DailySendNews(), kSevenAm.addSecs(60));
+        EndedJob now = fourLines();
+        now.kind = JobKind::Text;
+        now.startedAt = kSevenAm.addSecs(600);
+        (void)recorder.record(now);
+        said += u'|' + recorder.statusText(settings, DailySendNews(), kSevenAm.addSecs(660));
+        return (QString::number(recorder.log().isOpen()) + QString::number(recorder.log().isWritable())
+                + u'|' + said)
+            .toUtf8();
+    });
+    ASSERT_TRUE(child.ran);
+    const QString readOnly =
+        QStringLiteral("Dziennik wysyłek jest tylko do odczytu: nowe wysyłki nie są w nim zapisywane.");
+    EXPECT_EQ(QString::fromUtf8(child.output).toStdString(),
+              (QStringLiteral("10|Ostatnia wysyłka: 16.12.2026 07:00 — dyżur, 4 linie, bez błędów. ")
+               + readOnly + QStringLiteral("|Ostatnia wysyłka: 17.12.2026 07:10 — tekst, 4 linie, bez błędów. ")
+               + readOnly)
+                  .toStdString());
+}
+#endif
 
 } // namespace

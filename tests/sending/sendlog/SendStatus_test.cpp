@@ -129,6 +129,13 @@ INSTANTIATE_TEST_SUITE_P(Table, StatusText, ::testing::Values(
     StatusCase{"failed late, no retry before midnight", kDaily, true, dailyAt(1),
                failedToday("nie ma portu COM1", kSevenAm.addDays(1)),
                "Dzisiejszy dyżur nie dotarł do tablicy: nie ma portu COM1."},
+    StatusCase{"the retry's time has passed", kDaily, true, dailyAt(1),
+               failedToday("nie ma portu /dev/ttyUSB0", kSevenAm.addSecs(30)),
+               "Dzisiejszy dyżur nie dotarł do tablicy: nie ma portu /dev/ttyUSB0."},
+    StatusCase{"the retry found today's duty deleted", kDaily, true, dailyAt(1),
+               [] { DailySendNews n = failedToday("nie ma portu /dev/ttyUSB0", kSevenAm.addSecs(30));
+                    n.noDutyOn = kSevenAm.date(); return n; }(),
+               "Na dziś nie ma dyżuru na liście — tablica pokazuje poprzedni."},
     StatusCase{"a failure of yesterday", kDaily, true, dailyAt(1),
                [] { DailySendNews n = failedToday("x", std::nullopt);
                     n.failedOn = kSevenAm.date().addDays(-1); return n; }(),

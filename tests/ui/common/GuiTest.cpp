@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -49,6 +50,36 @@ void typeText(QWidget *field, const QString &text)
         const auto key = Qt::Key(ch.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, field, key, QString(ch), Qt::NoModifier);
     }
+}
+
+QString unreadable(const QLabel *label)
+{
+    if (!label)
+        return QStringLiteral("no label");
+    const QString name = label->objectName();
+    if (!label->isVisible())
+        return name + QStringLiteral(" is not shown");
+    const int margin = label->margin();
+    const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    if (area.width() <= 0 || area.height() <= 0)
+        return name + QStringLiteral(" has no room");
+    const QRect onWindow(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+    if (!label->window()->rect().contains(onWindow))
+        return name + QStringLiteral(" reaches past its window");
+    if (label->visibleRegion().boundingRect() != label->rect())
+        return name + QStringLiteral(" is partly covered or cut by its parent");
+    // Measured from the top left, as QLabel measures itself: centring would
+    // only add rounding.
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = label->fontMetrics().boundingRect(
+        QRect(0, 0, label->wordWrap() ? area.width() : 100000, 100000), flags, label->text());
+    if (needed.width() > area.width())
+        return QStringLiteral("%1 cuts its text at the right (%2 px wide, needs %3)")
+            .arg(name).arg(area.width()).arg(needed.width());
+    if (needed.height() > area.height())
+        return QStringLiteral("%1 cuts its text at the bottom (%2 px high, needs %3)")
+            .arg(name).arg(area.height()).arg(needed.height());
+    return {};
 }
 
 bool showActive(QWidget *window)

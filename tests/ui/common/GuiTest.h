@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 namespace GuiTest {
@@ -32,6 +33,12 @@ void typeText(QWidget *field, const QString &text);
 
 // Shows `window`, makes it the active window and waits until it is.
 bool showActive(QWidget *window);
+
+// Why a person could not read all of `label` as it is now on the screen: not
+// shown, no room, reaching past its window, partly covered, or its text cut
+// at the right or at the bottom. Empty when the whole text can be read.
+// Reading a label's text() says nothing of that.
+QString unreadable(const QLabel *label);
 
 // Runs `answer` on the next modal window as soon as one is active: the
 // current modal window is looked for every few milliseconds from a timer,

@@ -1,9 +1,12 @@
 #include "common/ModalAnswers.h"
 
+#include "common/GuiTest.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +75,24 @@ void answerFileDialog(const QString &path, bool *missed)
             QTest::keyClick(name, Qt::Key_Return);
         },
         missed);
+}
+
+void answerConfirmation(Confirmation &asked, const QString &step)
+{
+    answerNextModal([&asked, step](QWidget *modal) {
+        asked.shown = true;
+        asked.caption = modal->windowTitle();
+        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("questionLabel"))) {
+            asked.question = label->text();
+            asked.unreadable = unreadable(label);
+        }
+        if (auto *field = modal->findChild<QLineEdit *>(QStringLiteral("subjectEdit")))
+            asked.field = field->text();
+        if (step == QLatin1String("escape"))
+            QTest::keyClick(modal, Qt::Key_Escape);
+        else
+            click(modal, step);
+    });
 }
 
 } // namespace GuiTest

@@ -26,6 +26,21 @@ void answerModal(const QString &objectName, std::function<void(QWidget *modal)> 
 // `path` presses Escape instead.
 void answerFileDialog(const QString &path, bool *missed = nullptr);
 
+// What the shared confirmation (ConfirmDialog) showed when it was answered,
+// and why its question could not be read whole (empty when it could).
+struct Confirmation
+{
+    bool shown = false;
+    QString caption;
+    QString question;
+    QString field;
+    QString unreadable;
+};
+
+// Answers the next modal dialog, the shared confirmation, with `step`: the
+// name of a button to click or "escape"; records in `asked` what it showed.
+void answerConfirmation(Confirmation &asked, const QString &step);
+
 // Drops every answer still waiting, so that none reaches a later test.
 void forgetModalAnswers();
 

@@ -81,6 +81,7 @@ private slots:
     void typedDate();
     void enterTakesTheTypedDate_data();
     void enterTakesTheTypedDate();
+    void arrowsStepThePartUnderTheCursor_data();
     void arrowsStepThePartUnderTheCursor();
     void calendarDateClearsTheMark();
 };
@@ -227,19 +228,48 @@ void TestDateField::enterTakesTheTypedDate()
     }
 }
 
-// Up and Down step the day, the month or the year under the cursor, also in a
-// date typed without leading zeros.
+void TestDateField::arrowsStepThePartUnderTheCursor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("part"); // "day", "month" or "year"
+    QTest::addColumn<QDate>("stepped"); // after Up
+
+    QTest::newRow("D.M.RRRR, the year") << "4.1.2027" << 7 << "year" << QDate(2028, 1, 4);
+    QTest::newRow("D.M.RRRR, the day") << "4.1.2027" << 0 << "day" << QDate(2027, 1, 5);
+    QTest::newRow("D.M.RRRR, the month") << "4.1.2027" << 3 << "month" << QDate(2027, 2, 4);
+    QTest::newRow("RRRR.MM.DD, the day") << "2027.01.04" << 10 << "day" << QDate(2027, 1, 5);
+    QTest::newRow("RRRR.MM.DD, the year") << "2027.01.04" << 2 << "year" << QDate(2028, 1, 4);
+    QTest::newRow("RRRR-MM-DD, the month") << "2027-01-04" << 6 << "month" << QDate(2027, 2, 4);
+    QTest::newRow("RRRR-MM-DD, the day") << "2027-01-04" << 9 << "day" << QDate(2027, 1, 5);
+    QTest::newRow("DD/MM/RRRR, the day") << "13/01/2027" << 1 << "day" << QDate(2027, 1, 14);
+    QTest::newRow("MM/DD/RRRR, the day") << "01/13/2027" << 4 << "day" << QDate(2027, 1, 14);
+    QTest::newRow("MM/DD/RRRR, the month") << "01/13/2027" << 0 << "month" << QDate(2027, 2, 13);
+}
+
+// Up steps the day, the month or the year under the cursor, in whatever form
+// the date was typed; the field then writes the date DD.MM.RRRR with the
+// cursor in that part, so that Down steps the same part back.
 void TestDateField::arrowsStepThePartUnderTheCursor()
 {
+    QFETCH(QString, typed);
+    QFETCH(int, cursor);
+    QFETCH(QString, part);
+    QFETCH(QDate, stepped);
+
     PrintRangeDialog dialog;
-    QDateEdit *from = typeIntoFrom(dialog, QStringLiteral("4.1.2027"));
+    QDateEdit *from = typeIntoFrom(dialog, typed);
     QVERIFY(from);
-    QTest::keyClick(from, Qt::Key_Left); // in the year
+    auto *text = from->findChild<QLineEdit *>();
+    const QDate before = from->date();
+    text->setCursorPosition(cursor);
     QTest::keyClick(from, Qt::Key_Up);
-    QCOMPARE(from->date(), QDate(2028, 1, 4));
-    QTest::keyClick(from, Qt::Key_Home); // in the day
+    QCOMPARE(from->date(), stepped);
+    QCOMPARE(text->text(), stepped.toString(QStringLiteral("dd.MM.yyyy")));
+    const int at = text->cursorPosition();
+    QCOMPARE(at, part == QLatin1String("day") ? 0 : part == QLatin1String("month") ? 3 : 6);
     QTest::keyClick(from, Qt::Key_Down);
-    QCOMPARE(from->date(), QDate(2028, 1, 3));
+    QCOMPARE(from->date(), before);
 }
 
 // A date picked while the text is no date takes the mark away, even the date

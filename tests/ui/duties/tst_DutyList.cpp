@@ -5,6 +5,7 @@
 // Del and Ctrl+D acting from a field.
 #include "../support/FixtureDuty.h"
 #include "common/GuiTest.h"
+#include "common/ModalAnswers.h"
 #include "common/Program.h"
 #include "common/TestMain.h"
 #include "model/files/Cp1250.h"
@@ -28,41 +29,6 @@ namespace {
 
 // Whether a list of so many duties shows its vertical scrollbar.
 enum class ListScrolls { Never, Always, WhenRowsOverflow };
-
-// What the confirmation dialog showed when it was answered.
-struct Asked
-{
-    bool shown = false;
-    QString caption;
-    QString question;
-    QString field;
-};
-
-// Answers the next modal dialog, the shared confirmation, with `step`: the
-// name of a button to click or "escape"; records what it asked.
-void answerConfirmation(Asked &asked, const QString &step)
-{
-    GuiTest::answerNextModal([&asked, step](QWidget *modal) {
-        asked.shown = true;
-        asked.caption = modal->windowTitle();
-        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("questionLabel")))
-            asked.question = label->text();
-        if (auto *field = modal->findChild<QLineEdit *>(QStringLiteral("subjectEdit")))
-            asked.field = field->text();
-        if (step == QLatin1String("escape"))
-            QTest::keyClick(modal, Qt::Key_Escape);
-        else
-            GuiTest::click(modal, step);
-    });
-}
-
-QStringList keysOf(const DutyList &list)
-{
-    QStringList keys;
-    for (const QString &key : list.keys())
-        keys << key;
-    return keys;
-}
 
 } // namespace
 
@@ -89,7 +55,7 @@ private slots:
     void incompleteDateKeepsTheFocusAndStopsTheCommands();
     void arrowButtonsStepTheDate_data();
     void arrowButtonsStepTheDate();
-    void steppedDateIsStoredUnnormalised();
+    void steppedDateIsADayThatExists();
     void ctrlDSelectsMonthAndDay();
     void datesShowWholeWhetherTheListScrollsOrNot_data();
     void datesShowWholeWhetherTheListScrollsOrNot();
@@ -199,13 +165,14 @@ void TestDutyList::addAskedBeforeReplacing()
     dutyBox()->setItemIndex(0);
     window.lineSlot(1)->setText(QStringLiteral("NOWA"));
 
-    Asked asked;
-    answerConfirmation(asked, answer);
+    GuiTest::Confirmation asked;
+    GuiTest::answerConfirmation(asked, answer);
     QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
 
     QVERIFY(asked.shown);
     QCOMPARE(asked.caption, QStringLiteral("Potwierdź zamianę dyżuru"));
     QCOMPARE(asked.question, QStringLiteral("Czy na pewno chcesz zamienić dyżur z dnia:"));
+    QVERIFY2(asked.unreadable.isEmpty(), qPrintable(asked.unreadable));
     QCOMPARE(asked.field, QStringLiteral("2024-02-15"));
 
     QCOMPARE(keysOf(window.dutyList()), (QStringList{"2024-02-10", "2024-02-15", "2024-02-20"}));
@@ -268,13 +235,14 @@ void TestDutyList::deleteShowsTheNextDutyOrClearsBoth()
         window.lineSlot(1)->setText(typedOver);
     const QString deletedKey = selected == 2 ? QStringLiteral("2024-02-20") : QStringLiteral("2024-02-15");
 
-    Asked asked;
-    answerConfirmation(asked, answer);
+    GuiTest::Confirmation asked;
+    GuiTest::answerConfirmation(asked, answer);
     QVERIFY(GuiTest::click(&window, QStringLiteral("deleteDutyButton")));
 
     QVERIFY(asked.shown);
     QCOMPARE(asked.caption, QStringLiteral("Potwierdź usunięcie dyżuru"));
     QCOMPARE(asked.question, QStringLiteral("Czy na pewno chcesz usunąć dyżur z dnia:"));
+    QVERIFY2(asked.unreadable.isEmpty(), qPrintable(asked.unreadable));
     QCOMPARE(asked.field, deletedKey);
     QCOMPARE(keysOf(window.dutyList()), keysAfter);
     QCOMPARE(dutyBox()->itemIndex(), selectedAfter);
@@ -319,8 +287,8 @@ void TestDutyList::delInASlotAsksToDeleteTheDuty()
     slot->setFocus();
     slot->setCursorPosition(2);
 
-    Asked asked;
-    answerConfirmation(asked, QStringLiteral("yesButton"));
+    GuiTest::Confirmation asked;
+    GuiTest::answerConfirmation(asked, QStringLiteral("yesButton"));
     QTest::keyClick(slot, Qt::Key_Delete);
 
     QCOMPARE(asked.caption, QStringLiteral("Potwierdź usunięcie dyżuru"));
@@ -354,7 +322,8 @@ void TestDutyList::typedDateIsNormalisedOnLeaving_data()
     QTest::addColumn<QString>("normalised");
 
     QTest::newRow("day beyond February") << "2024-02-30" << "2024-02-29";
-    QTest::newRow("February 29 kept") << "2023-02-29" << "2023-02-29";
+    QTest::newRow("February 29 of a leap year kept") << "2024-02-29" << "2024-02-29";
+    QTest::newRow("February 29 of a common year") << "2023-02-29" << "2023-02-28";
     QTest::newRow("month above 12") << "2024-19-31" << "2024-12-31";
     QTest::newRow("first month digit 2 dropped") << "2024-29-31" << "2024-09-30";
     QTest::newRow("zeros") << "2024-00-00" << "2024-01-01";
@@ -405,7 +374,9 @@ void TestDutyList::arrowButtonsStepTheDate_data()
     QTest::addColumn<QString>("stepped");
 
     QTest::newRow("year up") << "2024-03-15" << "yearUpButton" << "2025-03-15";
-    QTest::newRow("month up from January 31") << "2024-01-31" << "monthUpButton" << "2024-02-31";
+    QTest::newRow("month up from January 31") << "2024-01-31" << "monthUpButton" << "2024-02-29";
+    QTest::newRow("month up from January 31, a common year") << "2023-01-31" << "monthUpButton" << "2023-02-28";
+    QTest::newRow("year up from February 29") << "2024-02-29" << "yearUpButton" << "2025-02-28";
     QTest::newRow("day up from December 31") << "2024-12-31" << "dayUpButton" << "2024-01-01";
     QTest::newRow("year down from 1990") << "1990-06-10" << "yearDownButton" << "2000-06-10";
     QTest::newRow("month down from January") << "2024-01-15" << "monthDownButton" << "2024-12-15";
@@ -429,17 +400,19 @@ void TestDutyList::arrowButtonsStepTheDate()
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
-void TestDutyList::steppedDateIsStoredUnnormalised()
+// The arrows make only days that exist: January 31 stepped up a month is
+// stored as February 29.
+void TestDutyList::steppedDateIsADayThatExists()
 {
     MainWindow &window = start();
     typeIntoDate(QStringLiteral("2024-01-31"));
     QVERIFY(GuiTest::click(&window, QStringLiteral("monthUpButton")));
     QVERIFY(GuiTest::click(&window, QStringLiteral("addDutyButton")));
 
-    QCOMPARE(keysOf(window.dutyList()), QStringList{"2024-02-31"});
+    QCOMPARE(keysOf(window.dutyList()), QStringList{"2024-02-29"});
     QCOMPARE(window.dutyList().record(0).Month, 2);
-    QCOMPARE(window.dutyList().record(0).Day, 31);
-    QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-31"));
+    QCOMPARE(window.dutyList().record(0).Day, 29);
+    QCOMPARE(dateField()->maskedText(), QStringLiteral("2024-02-29"));
 }
 
 void TestDutyList::ctrlDSelectsMonthAndDay()

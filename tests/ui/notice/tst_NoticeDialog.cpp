@@ -79,6 +79,9 @@ void TestNoticeDialog::opensOnTheDayGiven()
     QVERIFY(weekAhead->isChecked());
     QCOMPARE(summary->text(), QStringLiteral("Święto Konstytucji 3 Maja, 03.05.2027: APTEKA POD LWEM "
                                              "(tel. 58 301 22 33); 10:00–18:00"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY2(GuiTest::unreadable(summary).isEmpty(), qPrintable(GuiTest::unreadable(summary)));
     QCOMPARE(dialog.days().size(), size_t(7));
     weekAhead->setChecked(false);
     QCOMPARE(dialog.days().size(), size_t(1));
@@ -181,8 +184,9 @@ void TestNoticeDialog::savesThePdfOfThePickedDay()
             GuiTest::answerFileDialog(path, &missed);
             QVERIFY(GuiTest::click(dialog, QStringLiteral("savePdfButton")));
             QTRY_VERIFY(QFileInfo::exists(path));
-            QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("savedLabel"))->text().contains(
-                QStringLiteral("drzwi.pdf")));
+            const auto *saved = dialog->findChild<QLabel *>(QStringLiteral("savedLabel"));
+            QVERIFY(saved->text().contains(QStringLiteral("drzwi.pdf")));
+            QVERIFY2(GuiTest::unreadable(saved).isEmpty(), qPrintable(GuiTest::unreadable(saved)));
             QVERIFY(GuiTest::click(dialog, QStringLiteral("closeButton")));
         },
         &missed);

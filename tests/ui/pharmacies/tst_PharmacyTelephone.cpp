@@ -1,9 +1,14 @@
 // The "Telefon" field of the add and edit pharmacy dialogs: what typing and
-// pasting leave in it, what the dialog answers with, and where it sits in
-// the focus chain.
+// pasting leave in it, what the dialog answers with, where it sits in the
+// focus chain, and which number a changed name keeps in telefony.txt.
 #include "common/GuiTest.h"
+#include "common/ModalAnswers.h"
+#include "common/Program.h"
 #include "common/TestMain.h"
 #include "model/pharmacies/PharmacyTelephones.h"
+#include "support/FixtureDuty.h"
+#include "ui/MainWindow.h"
+#include "ui/controls/ListBox.h"
 #include "ui/pharmacies/AddPharmacyDialog.h"
 #include "ui/pharmacies/EditPharmacyDialog.h"
 #include "ui/controls/UpperCaseEdit.h"
@@ -37,6 +42,8 @@ private slots:
     void pasteOfAnotherTextIsRefused();
     void dialogAnswersWithTheTelephone_data();
     void dialogAnswersWithTheTelephone();
+    void changedNameKeepsTheRightNumber_data();
+    void changedNameKeepsTheRightNumber();
 };
 
 void TestPharmacyTelephone::typingKeepsOnlyATelephone_data()
@@ -151,6 +158,86 @@ void TestPharmacyTelephone::dialogAnswersWithTheTelephone()
     });
     QCOMPARE(dialog->exec(), int(mrOk));
     QCOMPARE(dialog->telephone(), telephone);
+}
+
+namespace {
+
+// Two pharmacies of one street; renaming the first line of A to "APTEKA B"
+// gives B's name.
+const QByteArray kTelephoneA = padded("APTEKA A", "UL. POLNA 1");
+const QByteArray kTelephoneB = padded("APTEKA B", "UL. POLNA 1");
+const QByteArray kTelephoneC = padded("APTEKA C", "UL. POLNA 1");
+
+QByteArray telephoneLine(const QByteArray &name, const char *number)
+{
+    return name + '\t' + number + "\r\n";
+}
+
+} // namespace
+
+void TestPharmacyTelephone::changedNameKeepsTheRightNumber_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("firstLine");  // typed over A's first line
+    QTest::addColumn<bool>("clearNumber");   // the number shown is cleared
+    QTest::addColumn<QStringList>("numbers"); // of A, B and C afterwards
+
+    QTest::newRow("onto a listed name with a number, field empty")
+        << telephoneLine(kTelephoneB, "22 200") << QStringLiteral("APTEKA B") << false
+        << QStringList{QString(), QStringLiteral("22 200"), QString()};
+    QTest::newRow("onto a name whose number only the file keeps, field empty")
+        << telephoneLine(kTelephoneC, "33 300") << QStringLiteral("APTEKA C") << false
+        << QStringList{QString(), QString(), QStringLiteral("33 300")};
+    QTest::newRow("the number shown goes with the new name")
+        << telephoneLine(kTelephoneA, "11 100") + telephoneLine(kTelephoneB, "22 200") << QStringLiteral("APTEKA B")
+        << false << QStringList{QString(), QStringLiteral("11 100"), QString()};
+    QTest::newRow("the number shown cleared: the new name keeps its own")
+        << telephoneLine(kTelephoneA, "11 100") + telephoneLine(kTelephoneB, "22 200") << QStringLiteral("APTEKA B")
+        << true << QStringList{QString(), QStringLiteral("22 200"), QString()};
+    QTest::newRow("the number shown cleared, the name kept")
+        << telephoneLine(kTelephoneA, "11 100") << QStringLiteral("APTEKA A") << true
+        << QStringList{QString(), QString(), QString()};
+    QTest::newRow("renamed with its number onto a name without one")
+        << telephoneLine(kTelephoneA, "11 100") << QStringLiteral("APTEKA C") << false
+        << QStringList{QString(), QString(), QStringLiteral("11 100")};
+}
+
+// "Zmień" with the "Telefon" field left empty keeps the number the new name
+// has, as "Dodaj" does; a number the dialog showed goes with the name.
+void TestPharmacyTelephone::changedNameKeepsTheRightNumber()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, firstLine);
+    QFETCH(bool, clearNumber);
+    QFETCH(QStringList, numbers);
+
+    GuiTest::Program program;
+    program.writeIni("[apteki]\r\ntryb=2\r\n[dyzur]\r\nostatni=2024-02-15\r\n[wyswietlacz]\r\nprzesuwany=0\r\n");
+    program.writePharmacies({kTelephoneA, kTelephoneB});
+    program.writeFile(QStringLiteral("telefony.txt"), file);
+    MainWindow &window = program.start();
+    window.findChild<ListBox *>(QStringLiteral("pharmacyList"))->setItemIndex(0); // A
+    bool missed = false;
+    GuiTest::answerModal(
+        QStringLiteral("EditPharmacyDialog"),
+        [&](QWidget *modal) {
+            auto *dialog = static_cast<NameDialog *>(modal);
+            dialog->firstLineEdit()->setFocus();
+            dialog->firstLineEdit()->selectAll();
+            GuiTest::typeText(dialog->firstLineEdit(), firstLine);
+            if (clearNumber)
+                dialog->telephoneEdit()->clear();
+            QVERIFY(GuiTest::click(modal, QStringLiteral("changeButton")));
+        },
+        &missed);
+    QVERIFY(GuiTest::trigger(&window, QStringLiteral("editPharmacyAction")));
+    QVERIFY(!missed);
+
+    PharmacyTelephones saved;
+    QVERIFY(loadTelephones(program.path(QStringLiteral("telefony.txt")), saved).ok());
+    QCOMPARE((QStringList{saved.telephone(kTelephoneA), saved.telephone(kTelephoneB), saved.telephone(kTelephoneC)}),
+             numbers);
+    QCOMPARE(GuiTest::closeErrorBoxes(), QStringList());
 }
 
 ORVANTA_TEST_MAIN(TestPharmacyTelephone)

@@ -1,11 +1,19 @@
 // One copy of the program per computer: the lock in the settings folder, a
-// later copy asking the first to show itself, and a folder without a lock.
+// later copy asking the first to show itself, a lock file this user may not
+// write, an odd entry in the lock's place, and a folder without a lock.
 #include "common/TestMain.h"
 #include "support/FixtureDir.h"
+#ifndef Q_OS_WIN
 #include "support/Unprivileged.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include "ui/process/SingleInstance.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,6 +27,10 @@ private slots:
     void leftoverLockFileIsTakenOver_data();
     void leftoverLockFileIsTakenOver();
     void folderThatRefusesWritesRunsWithoutALock();
+    void lockFileThisUserMayNotWriteStillKeepsOneCopy();
+    void oddEntryInTheLocksPlaceIsReplacedNeverFollowed_data();
+    void oddEntryInTheLocksPlaceIsReplacedNeverFollowed();
+    void folderInTheLocksPlaceIsSaid();
     void copiesWithOtherFoldersDoNotMeet();
 };
 
@@ -90,6 +102,98 @@ void TestSingleInstance::folderThatRefusesWritesRunsWithoutALock()
     QVERIFY(child.ran);
     QCOMPARE(child.output, QByteArray::number(int(SingleInstance::Outcome::NoLock)));
 #endif
+}
+
+// Another user's lock file, or one marked read-only: the first copy still
+// holds the lock, and a later one still finds it held (on Windows "access
+// denied" used to be taken for "no lock", so a second copy started).
+void TestSingleInstance::lockFileThisUserMayNotWriteStillKeepsOneCopy()
+{
+    FixtureDir dir;
+    const QString path = dir.write(QStringLiteral("orvanta.lock"), "4242\n");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup
+                                            | QFile::ReadOther));
+    const auto twoCopies = [&] {
+        SingleInstance first(dir.path());
+        const SingleInstance::Outcome firstOutcome = first.acquire();
+        SingleInstance later(dir.path());
+        return QByteArray::number(int(firstOutcome)) + ' ' + QByteArray::number(int(later.acquire()));
+    };
+#ifdef Q_OS_WIN
+    const QByteArray outcomes = twoCopies();
+#else
+    // Root writes through permission bits: the copies run as another user.
+    const ChildOutcome child = runUnprivileged(twoCopies);
+    QVERIFY(child.ran);
+    const QByteArray outcomes = child.output;
+#endif
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(outcomes, QByteArray::number(int(SingleInstance::Outcome::First)) + ' '
+                           + QByteArray::number(int(SingleInstance::Outcome::AlreadyRunning)));
+}
+
+void TestSingleInstance::oddEntryInTheLocksPlaceIsReplacedNeverFollowed_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("a link to a file of the user") << "link";
+    QTest::newRow("a link to nowhere") << "dangling";
+    QTest::newRow("a second name of the user's file") << "hard link";
+    QTest::newRow("a pipe") << "pipe";
+}
+
+// The shared folder lets anyone of the staff put a link where the lock
+// should be: the lock used to open it, empty the file it points to and write
+// the process id there. Now the entry is removed (the file it names is left
+// as it was), a plain file made in its place, the lock works, and the user
+// is told.
+void TestSingleInstance::oddEntryInTheLocksPlaceIsReplacedNeverFollowed()
+{
+#ifdef Q_OS_WIN
+    QSKIP("links and pipes in a folder: Linux only");
+#else
+    QFETCH(QString, entry);
+    FixtureDir dir, home;
+    const QString victim = home.write(QStringLiteral("praca.txt"), "the user's own work\n");
+    const QString lock = dir.filePath(QStringLiteral("orvanta.lock"));
+    const QByteArray lockName = QFile::encodeName(lock);
+    if (entry == QLatin1String("link"))
+        QVERIFY(QFile::link(victim, lock));
+    else if (entry == QLatin1String("dangling"))
+        QVERIFY(QFile::link(home.filePath(QStringLiteral("nowy")), lock));
+    else if (entry == QLatin1String("hard link"))
+        QCOMPARE(::link(QFile::encodeName(victim).constData(), lockName.constData()), 0);
+    else
+        QCOMPARE(::mkfifo(lockName.constData(), 0644), 0);
+
+    {
+        SingleInstance first(dir.path());
+        QCOMPARE(first.acquire(), SingleInstance::Outcome::First);
+        QVERIFY(first.lockNote().startsWith(QStringLiteral("W miejscu pliku blokady ") + lock
+                                            + QStringLiteral(" było dowiązanie albo inny nietypowy wpis.")));
+        QVERIFY(QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink());
+        SingleInstance later(dir.path());
+        QCOMPARE(later.acquire(), SingleInstance::Outcome::AlreadyRunning);
+        QVERIFY(later.lockNote().isEmpty());
+    }
+    QCOMPARE(home.read(QStringLiteral("praca.txt")), QByteArray("the user's own work\n"));
+    QCOMPARE(home.entries(), QStringList{QStringLiteral("praca.txt")});
+    QVERIFY(dir.entries().isEmpty());
+#endif
+}
+
+// A folder where the lock should be is not removed: the program runs without
+// the lock and says so.
+void TestSingleInstance::folderInTheLocksPlaceIsSaid()
+{
+    FixtureDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("orvanta.lock")));
+    SingleInstance first(dir.path());
+    QCOMPARE(first.acquire(), SingleInstance::Outcome::NoLock);
+#ifndef Q_OS_WIN
+    QVERIFY2(first.lockNote().contains(QStringLiteral("Program działa bez blokady")),
+             qPrintable(first.lockNote()));
+#endif
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("orvanta.lock"))).isDir());
 }
 
 void TestSingleInstance::copiesWithOtherFoldersDoNotMeet()

@@ -209,7 +209,7 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
     m_program->writeFile(QStringLiteral("harmonogram.csv"), QStringLiteral("data;apteka 1;apteka 2\r\n"
                                                                            "2024-03-01;Apteka pod Lwem;Apteka  Centralna\r\n"
                                                                            "02.03.2024;apteka centralna;\r\n"
-                                                                           "30.02.2024;Apteka pod Lwem;\r\n"
+                                                                           "32.02.2024;Apteka pod Lwem;\r\n"
                                                                            "2024-03-03;Apteka [Nowa];\r\n")
                                                                 .toUtf8());
     window.findChild<ListBox *>("dutyList")->setItemIndex(1); // 2024-03-02
@@ -252,7 +252,7 @@ void TestSchedule::importPreviewsEveryRowAndAddsOnlyOnImport()
     QCOMPARE(before[2], QStringLiteral("3 | 2024-03-02 | sob | APTEKA CENTRALNA/PL. WOLNOŚCI 1 | / | "
                                        "pominięty: dyżur z tą datą już jest"));
     // An error row shows the file's cells.
-    QVERIFY2(before[3].startsWith(QStringLiteral("4 | 30.02.2024 |  | Apteka pod Lwem |  | wiersz 4: ")),
+    QVERIFY2(before[3].startsWith(QStringLiteral("4 | 32.02.2024 |  | Apteka pod Lwem |  | wiersz 4: ")),
              qPrintable(before[3]));
     // The second line of a one-line name is 20 spaces, as a drop makes it.
     QCOMPARE(before[4], QStringLiteral("5 | 2024-03-03 | nd | APTEKA [NOWA]/") + QString(20, u' ')
@@ -327,6 +327,10 @@ void TestSchedule::exportThenImportGivesTheSameDuties()
         duty(2024, 3, 4, {"", "", "12345678901234567890", "ABCDEFGHIJKLMNOPQRST"}),
         // A first line alone, as a drop of a short name leaves it.
         duty(2024, 3, 5, {"APTEKA NOWA", QByteArray(20, ' ')}),
+        // Lines of spaces that centre the board's text or leave a gap, and a
+        // date the month arrows make from 31 January.
+        duty(2024, 3, 6, {QByteArray(20, ' '), QByteArray(20, ' '), "APTEKA NOWA", ""}),
+        duty(2024, 2, 31, {QByteArray(20, ' '), "APTEKA NOWA"}),
     };
     MainWindow &first = start(duties);
     const QString csv = m_program->path(QStringLiteral("eksport.csv"));
@@ -381,6 +385,7 @@ void TestSchedule::emptyDutiesAndDutiesWithinThePeriodGoOnlyWhenTicked()
     QString within;
     bool withinShown = false;
     bool removeTicked = true;
+    QStringList unreadableTexts;
     GuiTest::answerFileDialog(m_program->path(QStringLiteral("puste.csv")), &missed);
     GuiTest::answerModal(
         QStringLiteral("ScheduleImportDialog"),
@@ -389,9 +394,13 @@ void TestSchedule::emptyDutiesAndDutiesWithinThePeriodGoOnlyWhenTicked()
             QAbstractItemModel *model = table->model();
             const QModelIndex state = model->index(0, model->columnCount() - 1);
             emptyState = state.data().toString();
-            summary = preview->findChild<QLabel *>("summaryLabel")->text();
+            const auto *summaryLabel = preview->findChild<QLabel *>("summaryLabel");
+            summary = summaryLabel->text();
+            unreadableTexts << GuiTest::unreadable(summaryLabel);
             auto *label = preview->findChild<QLabel *>("withinLabel");
             within = label->text();
+            if (label->isVisibleTo(preview))
+                unreadableTexts << GuiTest::unreadable(label);
             withinShown = label->isVisibleTo(preview);
             auto *remove = preview->findChild<QCheckBox *>("removeWithinCheck");
             removeTicked = remove->isChecked();
@@ -406,6 +415,7 @@ void TestSchedule::emptyDutiesAndDutiesWithinThePeriodGoOnlyWhenTicked()
     QVERIFY2(emptyState.startsWith(QStringLiteral("pusty dyżur: nie zostanie dodany")), qPrintable(emptyState));
     QVERIFY2(summary.contains(QStringLiteral("puste (niedodane): 1")), qPrintable(summary));
     QVERIFY(withinShown);
+    QCOMPARE(unreadableTexts, (QStringList{QString(), QString()}));
     QVERIFY2(within.contains(QStringLiteral("2024-03-07")) && !within.contains(QStringLiteral("2024-04-01")),
              qPrintable(within));
     QVERIFY(!removeTicked);

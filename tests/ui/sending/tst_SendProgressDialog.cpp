@@ -1,3 +1,4 @@
+#include "common/GuiTest.h"
 #include "common/TestMain.h"
 #include "ui/sending/SendProgressDialog.h"
 
@@ -112,17 +113,20 @@ void TestSendProgressDialog::showsTheProgressOfAJobAndResetsIt()
 void TestSendProgressDialog::takesTheCaptionAndLabelOfTheSender()
 {
     prepareJob(2);
-    QString captionShown, labelShown;
+    QString captionShown, labelShown, labelUnreadable;
     QTimer::singleShot(clock.timerInterval(1000) / 2, this, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             captionShown = modal->windowTitle();
-            labelShown = modal->findChild<QLabel *>(QStringLiteral("messageLabel"))->text();
+            const auto *label = modal->findChild<QLabel *>(QStringLiteral("messageLabel"));
+            labelShown = label->text();
+            labelUnreadable = GuiTest::unreadable(label);
         }
     });
     QVERIFY(dialog->runJob(*transmission, 1000, QStringLiteral("Inicjalizacja"),
                            QStringLiteral("Trwa przygotowanie do wysyłania")));
     QCOMPARE(captionShown, QStringLiteral("Inicjalizacja"));
     QCOMPARE(labelShown, QStringLiteral("Trwa przygotowanie do wysyłania"));
+    QVERIFY2(labelUnreadable.isEmpty(), qPrintable(labelUnreadable));
 
     // A sender that gives no texts shows those of the last job.
     prepareJob(2);

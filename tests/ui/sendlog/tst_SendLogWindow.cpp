@@ -63,11 +63,15 @@ private slots:
     void followsTheJobsAndOpensWithCtrlL();
     void saysWhenTheLogCannotBeUsed();
     void opensCentredClosesWithEscAndSaysWhenTheRangeIsBackwards();
+    void typedDatesFilterAsTyped_data();
+    void typedDatesFilterAsTyped();
 
 private:
     // Starts the program with its board on `device`, the daily check stopped.
     MainWindow &start(const QString &device = QStringLiteral("/dev/null-no-board"));
     SendLogWindow *openLogWindow();
+    // Starts the program over a log holding `log` and opens the log window.
+    SendLogWindow *openWithLog(const SendLogRows &log);
 
     std::unique_ptr<Program> m_program;
     MainWindow *m_window = nullptr;
@@ -99,13 +103,19 @@ SendLogWindow *TestSendLogWindow::openLogWindow()
     return window && window->isVisible() ? window : nullptr;
 }
 
-void TestSendLogWindow::largeLogIsReadAsItScrollsAndFiltered()
+SendLogWindow *TestSendLogWindow::openWithLog(const SendLogRows &log)
 {
     m_program = std::make_unique<Program>(kNow, 1000);
-    const SendLogRows log = largeLog();
-    QVERIFY(writeSendLogRows(m_program->path(QString()), log));
+    if (!writeSendLogRows(m_program->path(QString()), log))
+        return nullptr;
     start();
-    SendLogWindow *window = openLogWindow();
+    return openLogWindow();
+}
+
+void TestSendLogWindow::largeLogIsReadAsItScrollsAndFiltered()
+{
+    const SendLogRows log = largeLog();
+    SendLogWindow *window = openWithLog(log);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Dziennik wysyłek"));
     GUI_FIND(QTableView, table, window, QStringLiteral("sendLogTable"));
@@ -220,7 +230,8 @@ void TestSendLogWindow::saysWhenTheLogCannotBeUsed()
     SendLogWindow *window = openLogWindow();
     QVERIFY(window);
     GUI_FIND(QLabel, unavailable, window, QStringLiteral("unavailableLabel"));
-    QVERIFY(unavailable->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY2(GuiTest::unreadable(unavailable).isEmpty(), qPrintable(GuiTest::unreadable(unavailable)));
     QCOMPARE(window->model()->rowCount(), 0);
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
@@ -249,7 +260,7 @@ void TestSendLogWindow::opensCentredClosesWithEscAndSaysWhenTheRangeIsBackwards(
     range->setChecked(true);
     QVERIFY(!backwards->isVisible());
     from->setDate(QDate(2024, 2, 20));
-    QVERIFY(backwards->isVisible());
+    QVERIFY2(GuiTest::unreadable(backwards).isEmpty(), qPrintable(GuiTest::unreadable(backwards)));
     QVERIFY(!table->isVisible());
     QCOMPARE(backwards->text(),
              QStringLiteral("Dzień „od” jest późniejszy niż dzień „do”: popraw zakres dat."));
@@ -259,6 +270,47 @@ void TestSendLogWindow::opensCentredClosesWithEscAndSaysWhenTheRangeIsBackwards(
 
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
+    QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
+}
+
+void TestSendLogWindow::typedDatesFilterAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("DD.MM.RRRR") << "04.12.2023" << QDate(2023, 12, 4);
+    QTest::newRow("D.M.RRRR") << "4.12.2023" << QDate(2023, 12, 4);
+    QTest::newRow("RRRR-MM-DD") << "2023-12-04" << QDate(2023, 12, 4);
+}
+
+// "od" and "do" take a date typed as the other date fields of the program
+// take it (they used to read "04.12.2023" typed after Tab as another day, or
+// not at all), and the list shows that day's jobs.
+void TestSendLogWindow::typedDatesFilterAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QDate, day);
+
+    const SendLogRows log = largeLog();
+    SendLogWindow *window = openWithLog(log);
+    QVERIFY(window);
+    QVERIFY(GuiTest::showActive(window));
+    GUI_FIND(QCheckBox, range, window, QStringLiteral("dateRangeCheck"));
+    GUI_FIND(QDateEdit, from, window, QStringLiteral("fromDateEdit"));
+    GUI_FIND(QDateEdit, to, window, QStringLiteral("toDateEdit"));
+    range->click();
+    for (QDateEdit *field : {from, to}) {
+        field->setFocus(Qt::TabFocusReason);
+        QVERIFY(field->hasFocus());
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->date(), day);
+    }
+    SendLogModel *model = window->model();
+    fetchAll(model);
+    int jobsThatDay = 0;
+    for (int i = 0; i < kRows; ++i)
+        jobsThatDay += log.row(i).startedAt.date() == day ? 1 : 0;
+    QVERIFY(jobsThatDay > 0);
+    QCOMPARE(model->rowCount(), jobsThatDay);
     QVERIFY(GuiTest::closeErrorBoxes().isEmpty());
 }
 
