@@ -6,7 +6,7 @@
 #include "ui/controls/DateField.h"
 #include "ui/controls/ErrorBox.h"
 #include "ui/notice/NoticePrinter.h"
-#include "ui/PdfDocument.h"
+#include "ui/printing/PdfDocument.h"
 #include "ui/schedule/ScheduleFileDialog.h"
 #include "ui_NoticeDialog.h"
 

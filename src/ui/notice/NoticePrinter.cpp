@@ -1,8 +1,8 @@
 #include "ui/notice/NoticePrinter.h"
 
 #include "model/schedule/ScheduleDate.h"
-#include "ui/PdfDocument.h"
-#include "ui/PrintTable.h"
+#include "ui/printing/PdfDocument.h"
+#include "ui/printing/PrintTable.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

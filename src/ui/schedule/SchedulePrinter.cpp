@@ -1,8 +1,8 @@
 #include "ui/schedule/SchedulePrinter.h"
 
 #include "model/pharmacies/PharmacyAddress.h"
-#include "ui/PdfDocument.h"
-#include "ui/PrintTable.h"
+#include "ui/printing/PdfDocument.h"
+#include "ui/printing/PrintTable.h"
 
 #include <QFont>
 #include <QFontMetricsF>

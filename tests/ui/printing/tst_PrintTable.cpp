@@ -2,7 +2,7 @@
 // page's width among their columns: each as wide as its contents ask, the
 // columns that must not wrap (dates, telephones) before those that may.
 #include "common/TestMain.h"
-#include "ui/PrintTable.h"
+#include "ui/printing/PrintTable.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "ui/PdfDocument.h"
+#include "ui/printing/PdfDocument.h"
 
 #include <QBuffer>
 #include <QPageLayout>

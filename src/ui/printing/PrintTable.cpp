@@ -1,4 +1,4 @@
-#include "ui/PrintTable.h"
+#include "ui/printing/PrintTable.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
